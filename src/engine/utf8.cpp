@@ -1,0 +1,49 @@
+#include "engine/utf8.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace dovrana::utf8 {
+namespace {
+
+constexpr char32_t replacement = 0xfffd;
+
+bool is_continuation(unsigned char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+/// Takes the first character off a text that is not empty.
+char32_t take_first(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+
+    const int marks = std::countl_one(lead);
+    const auto more = static_cast<std::size_t>(marks - 1);
+    if (marks < 2 || marks > 4 || text.size() < more ||
+        !std::ranges::all_of(text.substr(0, more), is_continuation)) {
+        return replacement;
+    }
+    char32_t code = lead & (0x7f >> marks);
+    for (const char byte : text.substr(0, more)) code = code << 6 | (byte & 0x3f);
+    text.remove_prefix(more);
+    return code;
+}
+
+}  // namespace
+
+std::u32string decode(std::string_view text) {
+    std::u32string codes;
+    while (!text.empty()) codes += take_first(text);
+    return codes;
+}
+
+std::string_view drop_last(std::string_view text) {
+    std::size_t last = 0;
+    for (std::string_view rest = text; !rest.empty(); take_first(rest)) {
+        last = text.size() - rest.size();
+    }
+    return text.substr(0, last);
+}
+
+}  // namespace dovrana::utf8

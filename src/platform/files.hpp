@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dovrana {
+
+enum class Directory { documents, resources };
+
+/// Whether a name from outside is safe to use for a file: not empty, "." or "..", not overlong, and
+/// free of "/", "\", ":" and control characters.
+bool is_plain_file_name(std::string_view name);
+
+/// Whole files in the writable documents folder and the read-only resources. A path is plain file
+/// names joined by "/"; any other path names nothing.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// Whether there is a file of that name that can be read.
+    virtual bool exists(Directory directory, std::string_view path) const = 0;
+    virtual bool is_directory(Directory directory, std::string_view path) const = 0;
+    virtual std::optional<std::string> read(Directory directory, std::string_view path) const = 0;
+
+    /// Replaces a document all at once. After a failure the old file is as it was.
+    [[nodiscard]] virtual bool write(std::string_view path, std::string_view bytes) = 0;
+    virtual bool remove(std::string_view path) = 0;
+
+    /// True also when the folder was there already.
+    virtual bool make_directory(std::string_view path) = 0;
+};
+
+}  // namespace dovrana
