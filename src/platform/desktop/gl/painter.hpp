@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/desktop/gl/programs.hpp"
+#include "platform/desktop/gl/textures.hpp"
+#include "platform/renderer.hpp"
+
+namespace dovrana::desktop::gl {
+
+/// Pixels of a window, from its bottom left corner.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Draws pictures with OpenGL ES 2.0. Its context must be current when it is made and in every
+/// call; all that it makes on the device ends with that context.
+class Painter {
+public:
+    Painter();
+
+    /// Scales the picture into the viewport, and leaves the rest of the window black.
+    void draw_to_window(const DrawList& picture, const Viewport& viewport);
+
+    /// Draws the picture at its own size where nobody sees it.
+    void draw_unseen(const DrawList& picture);
+
+    Bitmap capture(const DrawList& picture);
+
+private:
+    using Projection = std::array<float, 4>;
+
+    void make_resident(const DrawList& picture);
+    void make_resident(Texture* texture);
+    void draw_to_texture(const DrawList& picture, const Texture::Resident& target);
+    void draw(const DrawList& picture, const Projection& projection);
+    bool bind(const Texture* texture, int unit) const;
+    bool bind_textures(const Batch& batch, int masks) const;
+
+    Programs programs_;
+    Textures textures_;
+    GLuint framebuffer_ = 0;
+
+    std::unique_ptr<Texture::Resident> canvas_;
+    int canvas_width_ = 0;
+    int canvas_height_ = 0;
+};
+
+}  // namespace dovrana::desktop::gl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/codecs.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace dovrana::desktop {
+
+struct ImageHeader {
+    ImageFormat format;
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+/// What a PNG or JPEG file declares about itself, read without decoding it.
+std::optional<ImageHeader> read_image_header(std::string_view bytes);
+
+}  // namespace dovrana::desktop
