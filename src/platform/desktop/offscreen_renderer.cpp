@@ -7,7 +7,7 @@ namespace dovrana::desktop {
 
 struct OffscreenRenderer::Device {
     gl::Video video{gl::Video::Driver::offscreen};
-    gl::Context context{video, "", 1, 1};
+    gl::Context context{video, "", {1, 1}};
     gl::Painter painter;
 };
 

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace dovrana::desktop::gl {
 namespace {
@@ -13,31 +12,24 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// With no display to open, SDL quietly falls back on a driver that shows nothing.
-bool fell_back_on_no_display() {
-    const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (asked_for && *asked_for) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+/// Left to choose, SDL falls back on a driver that shows nothing. Wayland is tried only where it
+/// can be found, since its library complains aloud.
+std::string display_drivers() {
+    const char* asked_for = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked_for && *asked_for) return asked_for;
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
 
 Video::Video(Driver driver) {
-    if (driver == Driver::offscreen) {
-        // SDL would turn SIGINT and SIGTERM into events that nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
-        if (result != 0) fail("cannot draw off screen");
-        return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
-    if (fell_back_on_no_display()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a display");
+    const bool offscreen = driver == Driver::offscreen;
+    const std::string drivers = offscreen ? "offscreen" : display_drivers();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    // SDL turns SIGINT and SIGTERM into events, which only a window's loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail(offscreen ? "cannot draw off screen" : "cannot open a display");
     }
 }
 
@@ -45,7 +37,7 @@ Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Context::Context(const Video&, const char* title, int width, int height)
+Context::Context(const Video&, const char* title, ScreenSize size)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -56,7 +48,7 @@ Context::Context(const Video&, const char* title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     window_.reset(SDL_CreateWindow(
-        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window()));

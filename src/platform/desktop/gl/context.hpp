@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform.hpp"
+
 #include <memory>
 
 struct SDL_Window;
@@ -22,7 +24,7 @@ public:
 class Context {
 public:
     /// Leaves the context current. Throws `std::runtime_error` when there is none to be had.
-    Context(const Video& video, const char* title, int width, int height);
+    Context(const Video& video, const char* title, ScreenSize size);
 
     SDL_Window* window() const { return window_.get(); }
     void make_current() const;

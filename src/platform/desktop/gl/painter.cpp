@@ -68,12 +68,14 @@ Painter::Painter() {
     glClearColor(0, 0, 0, 1);
 }
 
-void Painter::draw_to_window(const DrawList& picture, const Viewport& viewport) {
+void Painter::draw_to_window(const DrawList& picture, ScreenSize window) {
     make_resident(picture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (has_area(picture)) draw(picture, {2.0f / picture.width, -2.0f / picture.height, -1, 1});
+    if (!has_area(picture)) return;
+    const Viewport view = letterbox({picture.width, picture.height}, window);
+    glViewport(view.x, window.height - view.y - view.height, view.width, view.height);
+    draw(picture, {2.0f / picture.width, -2.0f / picture.height, -1, 1});
 }
 
 void Painter::draw_unseen(const DrawList& picture) {

@@ -2,17 +2,10 @@
 
 #include "platform/desktop/gl/programs.hpp"
 #include "platform/desktop/gl/textures.hpp"
+#include "platform/desktop/letterbox.hpp"
 #include "platform/renderer.hpp"
 
 namespace dovrana::desktop::gl {
-
-/// Pixels of a window, from its bottom left corner.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 /// Draws pictures with OpenGL ES 2.0. Its context must be current when it is made and in every
 /// call; all that it makes on the device ends with that context.
@@ -20,8 +13,8 @@ class Painter {
 public:
     Painter();
 
-    /// Scales the picture into the viewport, and leaves the rest of the window black.
-    void draw_to_window(const DrawList& picture, const Viewport& viewport);
+    /// Scales the picture to fit the window's pixels, with black margins.
+    void draw_to_window(const DrawList& picture, ScreenSize window);
 
     /// Draws the picture at its own size where nobody sees it.
     void draw_unseen(const DrawList& picture);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct SDL_Window;
+
+namespace dovrana {
+
+/// The yardstick for drawing: a typical frame by SDL2 and OpenGL ES alone, with no display.
+class BareReference {
+public:
+    static constexpr int width = 640;
+    static constexpr int height = 1136;
+    static constexpr int layer_count = 3;
+    static constexpr int sprite_count = 60;
+    static constexpr int sprite_side = 128;
+
+    struct Image {
+        int width;
+        int height;
+        std::vector<std::uint8_t> rgba;  // premultiplied, row by row from the top
+    };
+
+    struct Position {
+        float x;
+        float y;
+    };
+
+    /// Numbered from the back. Each is translucent all over, so none of the work can be skipped.
+    static Image layer(int index);
+    static Image sprite();
+
+    /// Of the top left corner, in pixels from the screen's.
+    static Position sprite_position(int index);
+
+    /// Throws `std::runtime_error` on a machine without OpenGL ES.
+    BareReference();
+    BareReference(const BareReference&) = delete;
+    BareReference& operator=(const BareReference&) = delete;
+    ~BareReference();
+
+    /// Returns when the device has finished drawing.
+    void draw_frame();
+
+    /// The frame last drawn.
+    Image read_frame();
+
+private:
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::array<unsigned, layer_count> layers_{};
+    unsigned sprite_ = 0;
+    std::vector<float> vertices_;
+};
+
+}  // namespace dovrana

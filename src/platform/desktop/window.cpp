@@ -1,0 +1,120 @@
+#include "platform/desktop/window.hpp"
+
+#include "platform/desktop/frame_pacer.hpp"
+#include "platform/desktop/gl/context.hpp"
+#include "platform/desktop/gl/painter.hpp"
+#include "platform/desktop/letterbox.hpp"
+#include "platform/desktop/sdl_surface.hpp"
+#include "platform/desktop/window_input.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace dovrana::desktop {
+namespace {
+
+constexpr int desktop_percent = 90;  // leaves room for the title bar
+constexpr int smallest_side = 120;
+constexpr int slowest_synced_hertz = 59;
+
+/// A signal that another thread takes does not wake the wait for events.
+constexpr int signal_check_ms = 500;
+
+ScreenSize first_size(ScreenSize screen) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
+    const Viewport view =
+        letterbox(screen, {std::min(screen.width, desktop.w * desktop_percent / 100),
+                           std::min(screen.height, desktop.h * desktop_percent / 100)});
+    return {view.width, view.height};
+}
+
+/// Waiting for a slow display would hold the game under 60 frames a second.
+void choose_vsync(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    const bool is_slow = mode.refresh_rate != 0 && mode.refresh_rate < slowest_synced_hertz;
+    SDL_GL_SetSwapInterval(is_slow ? 0 : 1);
+}
+
+void pass_events_on(SDL_Window* window, WindowInput& input) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT &&
+            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            choose_vsync(window);
+        }
+        ScreenSize size;
+        SDL_GetWindowSize(window, &size.width, &size.height);
+        input.handle(event, size);
+    }
+}
+
+}  // namespace
+
+struct Window::Device {
+    Device(const std::string& title, ScreenSize screen)
+        : context(video, title.c_str(), first_size(screen)) {}
+
+    gl::Video video{gl::Video::Driver::display};
+    gl::Context context;
+    gl::Painter painter;
+};
+
+Window::Window(const std::string& title, ScreenSize screen) : screen_(screen) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    device_ = std::make_unique<Device>(title, screen);
+    SDL_SetWindowMinimumSize(device_->context.window(), smallest_side, smallest_side);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::set_icon(const Bitmap& icon) {
+    if (const Surface surface = to_surface(icon)) {
+        SDL_SetWindowIcon(device_->context.window(), surface.get());
+    }
+}
+
+void Window::run(Application& application) {
+    application.on_app_event(AppEvent::start);
+    SDL_Window* window = device_->context.window();
+    SDL_ShowWindow(window);
+    device_->context.make_current();
+    choose_vsync(window);
+
+    WindowInput input(application, screen_);
+    FramePacer pacer(FramePacer::Clock::now());
+    while (true) {
+        const FramePacer::Frame frame = pacer.next(FramePacer::Clock::now());
+        std::this_thread::sleep_until(frame.start);
+        pass_events_on(window, input);
+        while (input.is_suspended() && !input.is_closed()) {
+            SDL_WaitEventTimeout(nullptr, signal_check_ms);
+            pass_events_on(window, input);
+            pacer = FramePacer(FramePacer::Clock::now());
+        }
+        if (input.is_closed()) break;
+        application.advance(frame.elapsed);
+        present(application.paint());
+    }
+    application.on_app_event(AppEvent::exit);
+}
+
+void Window::present(const DrawList& picture) {
+    device_->context.make_current();
+    ScreenSize pixels;
+    SDL_GL_GetDrawableSize(device_->context.window(), &pixels.width, &pixels.height);
+    device_->painter.draw_to_window(picture, pixels);
+    SDL_GL_SwapWindow(device_->context.window());
+}
+
+Bitmap Window::capture(const DrawList& picture) {
+    device_->context.make_current();
+    return device_->painter.capture(picture);
+}
+
+}  // namespace dovrana::desktop
