@@ -5,6 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once SDL unloads the graphics driver, whatever the driver's statics held reads as leaked, by a
+// module with no name to suppress. Keeping libraries loaded hides no leak of ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace dovrana::desktop::gl {
 namespace {
 
