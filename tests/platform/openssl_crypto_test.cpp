@@ -1,0 +1,37 @@
+#include "platform/desktop/openssl_crypto.hpp"
+
+#include <gtest/gtest.h>
+
+namespace dovrana::desktop {
+namespace {
+
+TEST(OpenSslCrypto, EncryptsAsTheOpenSslCommandDoes) {
+    const OpenSslCrypto crypto;
+    const std::string key(32, 'k');
+    const std::string iv(16, 'i');
+    EXPECT_EQ(crypto.encrypt("sixteen byte txt", key, iv),
+              crypto.base64_decode("19SnoDt87GnRFk876aB0+CKn8x9XvmhvaA8IzTKSZ5k=").value());
+    EXPECT_EQ(crypto.encrypt({}, key, iv).value().size(), 16u);
+    EXPECT_FALSE(crypto.encrypt("a", key + "k", iv));
+    EXPECT_FALSE(crypto.encrypt("a", key, ""));
+}
+
+TEST(OpenSslCrypto, Base64IsStandardUnbrokenAndStrict) {
+    const OpenSslCrypto crypto;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"\xfb\xff\xfe", "+//+"},
+        {std::string(300, '\0'), std::string(400, 'A')}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(crypto.base64_encode(bytes), text);
+        EXPECT_EQ(crypto.base64_decode(text), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm8*", "    "}) {
+        EXPECT_FALSE(crypto.base64_decode(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace dovrana::desktop
