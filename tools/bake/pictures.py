@@ -1,0 +1,73 @@
+"""Pictures: single ones, families and sheets, each in two densities. See docs/pictures.md."""
+
+import posixpath
+from io import BytesIO
+from pathlib import Path
+from typing import Iterable
+from xml.etree.ElementTree import Element
+
+import svg
+from job import BakeError, Job
+from svg import SVG, Values
+
+# Top folders whose drawings are not pictures by themselves.
+NOT_PICTURES = ("parts", "patient")
+SCALES = {"": 1, "-hd": 2}
+
+
+def jobs(assets: Path) -> Iterable[Job]:
+    for source in sorted(assets.rglob("*.svg")):
+        path = source.relative_to(assets)
+        if path.parts[0] not in NOT_PICTURES:
+            for name, values in _variants(source):
+                stem = posixpath.normpath(posixpath.join("/", path.parent, name))[1:]
+                yield _job(assets, source, stem, values)
+
+
+def _variants(source: Path) -> Iterable[tuple[str, Values]]:
+    # Most sources have no table, and parsing them all would slow every build down.
+    table = svg.parse(source).find(f"{SVG}variants") if "<variants" in svg.read(source) else None
+    if table is None or len(table) == 0:
+        yield source.stem, {}
+        return
+    for variant in table:
+        values = {**table.attrib, **variant.attrib}
+        try:
+            yield svg.fill("${name}", values), values
+        except BakeError as error:
+            raise BakeError(f"{source}: {error}") from error
+
+
+def _job(assets: Path, source: Path, stem: str, values: Values) -> Job:
+    scales = {f"{stem}{suffix}.png": scale for suffix, scale in SCALES.items()}
+
+    def run(out: Path) -> None:
+        sheet = svg.parse(source).find(f"{SVG}sheet")
+        for output, scale in scales.items():
+            if sheet is None:
+                png = svg.render(svg.load(assets, source, values), scale)
+            else:
+                png = _render_sheet(assets, source, sheet, values, scale)
+            (out / output).write_bytes(png)
+
+    return Job(tuple(scales), svg.inputs(assets, source), run)
+
+
+def _render_sheet(assets: Path, source: Path, sheet: Element, values: Values, scale: int) -> bytes:
+    from PIL import Image
+
+    def pixels(element: Element, key: str, least: int = 0) -> int:
+        text = svg.fill(element.get(key, ""), values)
+        return scale * svg.whole(text, f"{key} of <{element.tag.removeprefix(SVG)}>", least)
+
+    picture = Image.new("RGBA", (pixels(sheet, "width", 1), pixels(sheet, "height", 1)))
+    for number, frame in enumerate(sheet, 1):
+        drawing = svg.load(assets, source, {**sheet.attrib, **values, **frame.attrib})
+        cell = Image.open(BytesIO(svg.render(drawing, scale))).convert("RGBA")
+        x, y = pixels(frame, "x"), pixels(frame, "y")
+        if x + cell.width > picture.width or y + cell.height > picture.height:
+            raise BakeError(f"frame {number} reaches beyond the sheet")
+        picture.alpha_composite(cell, (x, y))
+    png = BytesIO()
+    picture.save(png, "PNG")
+    return png.getvalue()
