@@ -1,0 +1,107 @@
+#include "engine/engine.hpp"
+
+#include "platform/system.hpp"
+
+namespace dovrana {
+
+Engine::Engine(const Platform& host, std::uint64_t seed)
+    : platform(host),
+      screen{host.screen},
+      supervisor([this](const UnhandledError& error) { report(error); }),
+      random(seed),
+      frame(supervisor, "a frame listener"),
+      key(supervisor, "a key listener"),
+      app_event(supervisor, "an application listener"),
+      unhandledError(supervisor, "an error listener"),
+      events(supervisor),
+      timers(clock, supervisor),
+      tweens(clock, supervisor),
+      pictures(platform, screen.is_hd()),
+      fonts(platform, pictures),
+      audio(platform, clock, supervisor),
+      network(platform, supervisor),
+      stage(*this),
+      scenes(*this),
+      alerts(*this) {}
+
+Engine::~Engine() {
+    shut_down();
+}
+
+void Engine::on_finger(const FingerEvent& event) {
+    if (!suspended_) stage.on_finger(event);
+}
+
+void Engine::on_key(const KeyEvent& event) {
+    if (suspended_) return;
+    if (!alerts.open()) {
+        key.emit(event);
+    } else if (event.key == "back" && event.phase == KeyPhase::down) {
+        alerts.answer(Alerts::dismissed);
+    }
+}
+
+void Engine::on_app_event(AppEvent event) {
+    if (event == AppEvent::suspend || event == AppEvent::resume) {
+        stage.cancel_touch();
+        suspended_ = event == AppEvent::suspend;
+        audio.set_suspended(suspended_);
+    }
+    app_event.emit(event);
+}
+
+void Engine::advance(Duration elapsed) {
+    if (suspended_) return;
+    clock.tick(elapsed);
+    network.deliver_answers();
+    audio.update();
+    timers.update();
+    tweens.update();
+    frame.emit();
+    settle();
+}
+
+const DrawList& Engine::paint() {
+    Painter painter(picture_, screen);
+    stage.root.paint(painter);
+    stage.overlay.paint(painter);
+    return picture_;
+}
+
+void Engine::settle() {
+    scenes.update();
+    stage.free_the_dead();
+}
+
+void Engine::shut_down() {
+    stage.root.destroy();
+    stage.overlay.destroy();
+    stage.free_the_dead();
+}
+
+Bitmap Engine::capture(const Node* only) {
+    if (!only) return platform.renderer.capture(paint());
+    DrawList picture;
+    Painter painter(picture, screen);
+    const Painter::Scope scope(painter,
+                               only->parent() ? only->parent()->content_transform() : Transform{});
+    only->paint(painter);
+    return platform.renderer.capture(picture);
+}
+
+Census Engine::census() const {
+    return {stage.root.count_nodes() + stage.overlay.count_nodes(), timers.running().size(),
+            tweens.count(), static_cast<std::size_t>(supervisor.listener_count)};
+}
+
+void Engine::report(const UnhandledError& error) {
+    platform.system.print_error("unhandled error " + error.trace + ": " + error.message);
+    if (reporting_) return;  // an error listener has failed in its turn
+    reporting_ = true;
+    if (!unhandledError.emit(error) && !error_alert_.running()) {
+        error_alert_ = alerts.show(stage.overlay, {"Runtime error", error.message, {"OK"}});
+    }
+    reporting_ = false;
+}
+
+}  // namespace dovrana

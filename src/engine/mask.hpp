@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/picture.hpp"
+
+namespace dovrana {
+
+/// A picture whose grey value is the opacity of the node it lies on. Nothing shows beyond it.
+class Mask {
+public:
+    Mask(DecodedImage image, Vec2 center);
+
+    // Both in the node's own coordinates.
+    const Rect& area() const { return area_; }
+    bool shows(Vec2 point) const;
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+private:
+    Rect area_;
+    int width_;
+    int height_;
+    std::vector<bool> open_;  // for touches: the pixels that are mostly see-through
+    std::shared_ptr<Texture> texture_ = std::make_shared<Texture>();
+};
+
+}  // namespace dovrana

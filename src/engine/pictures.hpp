@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/picture.hpp"
+#include "platform/files.hpp"
+#include "platform/platform.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace dovrana {
+
+/// Loads image files, choosing "name-hd.png" over "name.png" on a dense screen. Bundled ones are
+/// cached, and those not in use are let go, oldest first, to keep under a budget.
+class Pictures {
+public:
+    Pictures(const Platform& platform, bool prefer_hd)
+        : platform_(platform), prefer_hd_(prefer_hd) {}
+
+    std::size_t budget = std::size_t{48} << 20;  // bytes
+
+    // Both answer a missing or broken file with an error line and nothing.
+    std::shared_ptr<const Picture> load(const std::string& path,
+                                        Directory directory = Directory::resources);
+    std::optional<DecodedImage> decode(const std::string& path, Directory directory) const;
+
+    std::size_t bytes() const;
+
+private:
+    struct Entry {
+        std::shared_ptr<const Picture> picture;
+        std::uint64_t last_use = 0;
+    };
+
+    void make_room(std::size_t needed);
+
+    const Platform& platform_;
+    bool prefer_hd_;
+    std::map<std::string, Entry> cache_;
+    std::uint64_t uses_ = 0;
+};
+
+}  // namespace dovrana

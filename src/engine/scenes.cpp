@@ -1,0 +1,131 @@
+#include "engine/scenes.hpp"
+
+#include "engine/engine.hpp"
+#include "platform/system.hpp"
+
+namespace dovrana {
+namespace {
+
+/// The last look of a scene that is leaving. Fading this out, and not the scene itself, costs one
+/// layer, and lets the scene tear itself down as soon as it is told that it will hide.
+class Afterimage : public Node {
+public:
+    Afterimage(Group& parent, const Scene* scene) : Node(parent) {
+        if (!scene) return;
+        region_.texture = std::make_shared<Texture>();
+        Painter painter(region_.texture->source.emplace<DrawList>(), engine().screen);
+        scene->paint(painter);
+    }
+
+protected:
+    void draw(Painter& painter) const override {
+        // The first scene comes out of black.
+        const Color tint = region_.texture ? colors::white : colors::black;
+        painter.quad(region_, engine().screen.area(), {tint});
+    }
+
+private:
+    Region region_{.opaque = true};
+};
+
+}  // namespace
+
+Scene::Scene(Group& parent) : Group(parent), hiding(engine().supervisor, "a scene listener") {}
+
+Scenes::Scenes(Engine& engine) : engine_(engine), layer_(engine.stage.root.new_group()) {}
+
+void Scenes::define(std::string name, Factory factory) {
+    entries_[std::move(name)].factory = std::move(factory);
+}
+
+bool Scenes::go_to(std::string_view name, Duration fade) {
+    if (is_changing()) return false;
+    if (!entries_.contains(name)) {
+        engine_.platform.system.print_error("there is no scene " + std::string(name));
+        return false;
+    }
+    next_ = {std::string(name), fade};
+    return true;
+}
+
+void Scenes::remove(std::string_view name) {
+    const auto found = entries_.find(name);
+    if (found != entries_.end() && found->second.scene) found->second.unwanted = true;
+}
+
+void Scenes::update() {
+    if (next_) begin(*std::exchange(next_, std::nullopt));
+    if (fading_ && !afterimage_) finish();
+    remove_unwanted();
+}
+
+void Scenes::begin(const Change& change) {
+    fading_ = true;
+    engine_.stage.set_blocked(true);
+    Node& afterimage = layer_.add<Afterimage>(current());
+    afterimage_ = afterimage;
+
+    leaving_ = current_;
+    hide(Phase::will);
+    if (leaving_) leaving_->visible = false;
+    if (change.name == current_name_) {
+        // One scene cannot be on both sides of a fade.
+        hide(Phase::did);
+        current_ = leaving_ = {};
+        remove_unwanted();
+    }
+
+    previous_name_ = std::exchange(current_name_, change.name);
+    current_ = load(entries_.at(change.name));
+    show(Phase::will);
+
+    afterimage.to_front();
+    if (change.fade <= 0ms) return afterimage.destroy();
+    afterimage.tween(afterimage, {.alpha = 0}, change.fade).then([&afterimage] {
+        afterimage.destroy();
+    });
+}
+
+void Scenes::finish() {
+    hide(Phase::did);
+    leaving_ = {};
+    fading_ = false;
+    engine_.stage.set_blocked(false);
+    show(Phase::did);
+}
+
+Scene& Scenes::load(Entry& entry) {
+    if (!entry.scene) {
+        engine_.supervisor.guard("a scene's creation",
+                                 [&] { entry.scene = entry.factory(layer_); });
+    }
+    if (!entry.scene) {
+        // An empty one stands in, and the next visit tries again.
+        entry.scene = layer_.add<Scene>();
+        entry.unwanted = true;
+    }
+    entry.scene->visible = true;
+    return *entry.scene;
+}
+
+void Scenes::show(Phase phase) {
+    if (current_) engine_.supervisor.guard("a scene's show", [&] { current_->on_show(phase); });
+}
+
+void Scenes::hide(Phase phase) {
+    Scene* scene = leaving_.get();
+    if (!scene) return;
+    engine_.supervisor.guard("a scene's hide", [&] { scene->on_hide(phase); });
+    scene->hiding.emit(phase);
+}
+
+void Scenes::remove_unwanted() {
+    for (auto& [name, entry] : entries_) {
+        Scene* scene = entry.scene.get();
+        if (!entry.unwanted || (scene && (scene == current() || scene == leaving_.get()))) continue;
+        entry.unwanted = false;
+        if (scene) scene->destroy();
+    }
+}
+
+}  // namespace dovrana

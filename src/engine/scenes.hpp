@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/group.hpp"
+
+#include <map>
+
+namespace dovrana {
+
+/// "will" comes before a cross-fade and "did" after it.
+enum class Phase { will, did };
+
+/// One screen of the game, and the group that shows it. It is created by its constructor and stays
+/// loaded, seen or not, until it is removed.
+class Scene : public Group {
+public:
+    explicit Scene(Group& parent);
+
+    /// For other modules; the scene's own `on_hide` comes first.
+    Signal<Phase> hiding;
+
+protected:
+    virtual void on_show(Phase) {}
+    virtual void on_hide(Phase) {}
+
+private:
+    friend class Scenes;
+};
+
+/// Knows the scenes by name and changes between them, always at the end of a frame.
+class Scenes {
+public:
+    /// Adds the scene to the given group.
+    using Factory = std::function<Scene&(Group&)>;
+
+    explicit Scenes(Engine& engine);
+
+    void define(std::string name, Factory factory);
+
+    /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
+    /// scene has the name, which is reported.
+    bool go_to(std::string_view name, Duration fade = {});
+
+    /// Destroys a scene once it is out of sight, so that its next visit creates it afresh.
+    void remove(std::string_view name);
+
+    bool is_changing() const { return next_.has_value() || fading_; }
+    Scene* current() const { return current_.get(); }
+    const std::string& current_name() const { return current_name_; }
+    const std::string& previous_name() const { return previous_name_; }
+
+    void update();
+
+private:
+    struct Entry {
+        Factory factory;
+        Handle<Scene> scene;
+        bool unwanted = false;
+    };
+
+    struct Change {
+        std::string name;
+        Duration fade{};
+    };
+
+    void begin(const Change& change);
+    void finish();
+    Scene& load(Entry& entry);
+    void show(Phase phase);
+    void hide(Phase phase);
+    void remove_unwanted();
+
+    Engine& engine_;
+    Group& layer_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::optional<Change> next_;
+    bool fading_ = false;
+    Handle<Node> afterimage_;
+    Handle<Scene> current_;
+    Handle<Scene> leaving_;
+    std::string current_name_;
+    std::string previous_name_;
+};
+
+}  // namespace dovrana

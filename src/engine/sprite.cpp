@@ -1,0 +1,68 @@
+#include "engine/sprite.hpp"
+
+#include "engine/engine.hpp"
+
+namespace dovrana {
+
+Sheet::Sheet(Engine& engine, std::string image, const SheetLayout& layout)
+    : path(std::move(image)), frame_size(layout.frame_size) {
+    const auto picture = engine.pictures.load(path);
+    if (!picture) return;
+    const auto to_uv =
+        Transform::of({}, 0, {1 / layout.sheet_size.width, 1 / layout.sheet_size.height});
+    for (const Vec2 corner : layout.frames) {
+        frames.push_back(picture->region(to_uv(Rect::at(corner, frame_size))));
+    }
+}
+
+Sprite::Sprite(Group& parent, Sheet sheet, std::vector<Sequence> sequences)
+    : Leaf(parent, sheet.frame_size),
+      pass_ended(engine().supervisor, "a sprite listener"),
+      sheet_(std::move(sheet)),
+      sequences_(std::move(sequences)) {
+    if (sheet_.frames.empty()) abandon();
+    if (!sequences_.empty()) set_sequence(sequences_.front().name);
+}
+
+void Sprite::set_sequence(std::string_view name) {
+    const auto found = std::ranges::find(sequences_, name, &Sequence::name);
+    if (found == sequences_.end()) {
+        throw std::invalid_argument(sheet_.path + " has no sequence " + std::string(name));
+    }
+    pause();
+    sequence_ = &*found;
+    time_ = {};
+    set_frame(sequence_->frames.at(0));
+}
+
+void Sprite::play() {
+    if (is_playing() || !sequence_ || sequence_->time <= 0ms) return;
+    if (time_ + Clock::tolerance >= sequence_->time) time_ = {};
+    playing_ = on_frame([this] { advance(); });
+}
+
+void Sprite::set_frame(int frame) {
+    frame_ = std::max(1, std::min(frame, static_cast<int>(sheet_.frames.size())));
+}
+
+void Sprite::advance() {
+    time_ += engine().clock.step();
+    const double passes = (time_ + Clock::tolerance) / sequence_->time;
+    const auto count = sequence_->frames.size();
+    auto index = static_cast<std::size_t>(passes * static_cast<double>(count));
+    if (sequence_->loops) {
+        time_ -= sequence_->time * static_cast<int>(passes);
+        index %= count;
+    } else if (passes >= 1) {
+        pause();
+        index = count - 1;
+    }
+    set_frame(sequence_->frames[index]);
+    if (passes >= 1) pass_ended.emit();
+}
+
+void Sprite::draw(Painter& painter) const {
+    painter.quad(sheet_.frames[frame_ - 1], box(), {color, blend});
+}
+
+}  // namespace dovrana
