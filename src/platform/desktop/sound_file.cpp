@@ -9,6 +9,23 @@
 #include <string_view>
 
 namespace dovrana::desktop {
+namespace {
+
+/// libsndfile would refuse such a file too, but leaks memory when the cut is in the headers.
+bool is_cut_off_ogg(std::string_view bytes) {
+    constexpr std::size_t header_size = 27;  // its last byte counts the segment sizes that follow
+    while (bytes.starts_with("OggS")) {
+        if (bytes.size() < header_size) return true;
+        const auto segments = static_cast<unsigned char>(bytes[header_size - 1]);
+        std::size_t page_size = header_size + segments;
+        for (const unsigned char size : bytes.substr(header_size, segments)) page_size += size;
+        if (bytes.size() < page_size) return true;
+        bytes.remove_prefix(page_size);
+    }
+    return false;
+}
+
+}  // namespace
 
 /// libsndfile over bytes in memory.
 class SoundDecoder {
@@ -73,6 +90,7 @@ private:
 };
 
 std::shared_ptr<SoundFile> SoundFile::load(std::string bytes) {
+    if (is_cut_off_ogg(bytes)) return nullptr;
     auto file = std::make_shared<SoundFile>();
     file->bytes_ = std::move(bytes);
     const SoundDecoder decoder(file->bytes_);
