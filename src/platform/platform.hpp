@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 namespace dovrana {
 
 class Codecs;
 class Crypto;
 class Deployment;
 class Files;
+class FirebaseAnalytics;
+class GameAnalytics;
+class GoogleAnalytics;
 class Http;
 class Renderer;
 class Speaker;
@@ -14,6 +19,13 @@ class System;
 struct ScreenSize {
     int width = 640;  // pixels
     int height = 1136;
+};
+
+/// The native components that lie outside this program. None is null.
+struct Plugins {
+    std::shared_ptr<GoogleAnalytics> google_analytics;
+    std::shared_ptr<FirebaseAnalytics> firebase;
+    std::shared_ptr<GameAnalytics> game_analytics;
 };
 
 /// Everything the game may ask of the machine. A port fills one of these.
@@ -27,6 +39,7 @@ struct Platform {
     Http& http;
     Crypto& crypto;
     const Deployment& deployment;
+    Plugins plugins;
 };
 
 }  // namespace dovrana

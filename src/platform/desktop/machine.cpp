@@ -1,0 +1,29 @@
+#include "platform/desktop/machine.hpp"
+
+namespace dovrana::desktop {
+namespace {
+
+Deployment load_deployment(const Files& files, const std::optional<std::string>& overrides) {
+    Deployment deployment;
+    if (const auto bundled = files.read(Directory::resources, "deployment.json")) {
+        deployment.merge(*bundled);
+    }
+    if (overrides) deployment.merge(*overrides);
+    return deployment;
+}
+
+}  // namespace
+
+Machine::Machine(const std::filesystem::path& documents, const std::filesystem::path& resources,
+                 const std::optional<std::string>& overrides, FileCalls* calls)
+    : files(documents, resources, calls),
+      deployment(load_deployment(files, overrides)),
+      http(deployment.text("ca_file")) {}
+
+Platform Machine::platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
+                           Plugins plugins) {
+    return {screen,  system, files,  renderer,   codecs,
+            speaker, http,   crypto, deployment, std::move(plugins)};
+}
+
+}  // namespace dovrana::desktop

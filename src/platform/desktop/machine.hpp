@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/deployment.hpp"
+#include "platform/desktop/curl_http.hpp"
+#include "platform/desktop/disk_files.hpp"
+#include "platform/desktop/openssl_crypto.hpp"
+#include "platform/desktop/sdl_codecs.hpp"
+#include "platform/platform.hpp"
+
+#include <optional>
+
+namespace dovrana::desktop {
+
+/// The services that are the same with a window and without one.
+struct Machine {
+    /// `overrides` is laid over the bundled "deployment.json". Throws when either is bad.
+    Machine(const std::filesystem::path& documents, const std::filesystem::path& resources,
+            const std::optional<std::string>& overrides, FileCalls* calls = nullptr);
+
+    Platform platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
+                      Plugins plugins);
+
+    DiskFiles files;
+    Deployment deployment;
+    CurlHttp http;
+    SdlCodecs codecs;
+    OpenSslCrypto crypto;
+};
+
+}  // namespace dovrana::desktop
