@@ -27,11 +27,11 @@ def jobs(assets: Path) -> Iterable[Job]:
 def _variants(source: Path) -> Iterable[tuple[str, Values]]:
     # Most sources have no table, and parsing them all would slow every build down.
     table = svg.parse(source).find(f"{SVG}variants") if "<variants" in svg.read(source) else None
-    if table is None or len(table) == 0:
+    if table is None:
         yield source.stem, {}
         return
-    for variant in table:
-        values = {**table.attrib, **variant.attrib}
+    for row in [variant.attrib for variant in table] or [{"name": source.stem}]:
+        values = {**table.attrib, **row}
         try:
             yield svg.fill("${name}", values), values
         except BakeError as error:

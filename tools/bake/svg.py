@@ -77,7 +77,7 @@ def render(drawing: Element, scale: int) -> bytes:
 
 def whole(text: str | None, what: str, least: int = 0) -> int:
     if text is None or not text.isdecimal() or int(text) < least:
-        raise BakeError(f"{what} must be a whole number from {least} up, not {text or 'missing'}")
+        raise BakeError(f'{what} must be a whole number from {least} up, not "{text or ""}"')
     return int(text)
 
 
@@ -126,8 +126,7 @@ class _Linker:
             values = {}
             for table in [child for child in root if child.tag in TABLES]:
                 root.remove(table)
-                if table.tag == f"{SVG}variants":
-                    values.update(table.attrib)
+                values.update(table.attrib)
             elements = {element.get("id"): element for element in root.iter()}
             self.files[file] = {**elements, "": root}, {**values, **self.values}
         return self.files[file]
@@ -136,13 +135,17 @@ class _Linker:
         elements, values = self._open(file)
         top = deepcopy(elements[name])
         for element in top.iter():
+            if element.tag == f"{SVG}feDropShadow":
+                raise BakeError(f"{file}: librsvg draws nothing for feDropShadow; use url(#lifted)")
             if file != self.source:
                 element.attrib.pop("id", None)  # Whatever is linked to gets a copy of its own.
             element.text = element.text and self._relink(file, fill(element.text, values))
             element.tail = element.tail and fill(element.tail, values)
             for key, written in element.items():
-                text = fill(written, values)
-                element.set(key, self._link(file, text) if key in HREFS else self._relink(file, text))
+                # A link that the source hands to a part is meant as the source sees it.
+                handed = (match := PLACEHOLDER.fullmatch(written)) and match[1] in self.values
+                resolve = self._link if key in HREFS else self._relink
+                element.set(key, resolve(self.source if handed else file, fill(written, values)))
         if not name:
             top.attrib.setdefault("viewBox", "0 0 {} {}".format(*size(top)))
         return top
