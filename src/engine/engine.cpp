@@ -20,6 +20,7 @@ Engine::Engine(const Platform& host, std::uint64_t seed)
       fonts(platform, pictures),
       audio(platform, clock, supervisor),
       network(platform, supervisor),
+      particles(*this),
       stage(*this),
       scenes(*this),
       alerts(*this) {}
@@ -57,7 +58,9 @@ void Engine::advance(Duration elapsed) {
     audio.update();
     timers.update();
     tweens.update();
+    physics.update(clock.step());
     frame.emit();
+    if (particles.auto_updating()) particles.update(clock.step());
     settle();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/fonts.hpp"
 #include "engine/network.hpp"
 #include "engine/painter.hpp"
+#include "engine/particles.hpp"
+#include "engine/physics.hpp"
 #include "engine/pictures.hpp"
 #include "engine/random.hpp"
 #include "engine/scenes.hpp"
@@ -50,6 +52,8 @@ public:
     Fonts fonts;
     Audio audio;
     Network network;
+    Physics physics;
+    Particles particles;
     Stage stage;
     Scenes scenes;
     Alerts alerts;
