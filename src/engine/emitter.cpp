@@ -2,10 +2,17 @@
 
 #include "engine/engine.hpp"
 
+#include <cmath>
+
 namespace dovrana {
 namespace {
 
 constexpr std::array<Vec2, 3> marker{{{0, -10}, {6, 6}, {-6, 6}}};
+
+/// Steps of the golden ratio fill a fan evenly, where chance would leave a small burst lopsided.
+float next_side(float side) {
+    return std::remainder(side + std::numbers::phi_v<float>, 1.0f);
+}
 
 Duration birth_interval(float rate) {
     constexpr double slowest = 0.001;
@@ -39,6 +46,7 @@ void Emitter::start(bool one_shot) {
     one_shot_ = one_shot;
     for (Stream& stream : streams_) {
         stream.active = stream.duration > Duration::zero();
+        stream.side = engine().random.real();
         stream.elapsed = -stream.delay;
         stream.next_birth = {};
     }
@@ -135,8 +143,9 @@ void Emitter::emit(Stream& stream, Duration step, Vec2 from) {
             // Born between two frames, where the emitter then was: a fast trail has no clumps.
             const float age = to_seconds(stream.elapsed - stream.next_birth);
             const Vec2 origin = mix(position(), from, age / std::max(age, to_seconds(step)));
-            particles_
-                .emplace_back(*stream.type, random.pick(stream.pictures), origin, rotation, random)
+            const Region& picture = random.pick(stream.pictures);
+            stream.side = next_side(stream.side);
+            particles_.emplace_back(*stream.type, picture, origin, rotation, stream.side, random)
                 .advance(age);
         }
         if (stream.elapsed + Clock::tolerance < stream.duration) return;

@@ -62,6 +62,7 @@ private:
         bool active = false;
         Duration elapsed{};  // since the delay ended
         Duration next_birth{};
+        float side = 0;                  // where in the fan of directions the last one went
         std::vector<std::string> paths;  // those of the type when `pictures` were loaded
         std::vector<Region> pictures;
     };

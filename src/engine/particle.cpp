@@ -15,10 +15,15 @@ float fan(Random& random, float width) {
     return random.real(-width / 2, width / 2);
 }
 
-Vec2 birthplace(const ParticleType& type, Random& random) {
-    const Vec2 rim = direction(random.real(0, 360)) * type.emissionRadius;
-    if (type.emissionShape == ParticleType::ring) return rim;
-    return type.emissionShape == ParticleType::disc ? rim * random.real() : Vec2{};
+/// Where a particle starts, seen from the emitter. On a ring it starts on the side it flies to, so
+/// that a burst opens and no paths cross.
+Vec2 birthplace(const ParticleType& type, float ahead, float side, Random& random) {
+    if (type.emissionShape == ParticleType::ring) {
+        return direction(ahead + side * 360) * type.emissionRadius;
+    }
+    if (type.emissionShape != ParticleType::disc) return {};
+    const Vec2 way = direction(random.real(0, 360));
+    return way * random.real(0, type.emissionRadius);
 }
 
 /// The course of a particle's alpha or scale.
@@ -34,16 +39,17 @@ struct Envelope {
 
 }  // namespace
 
-Particle::Particle(const ParticleType& type, Region picture, Vec2 origin, float heading,
+Particle::Particle(const ParticleType& type, Region picture, Vec2 origin, float heading, float side,
                    Random& random)
     : type_(&type),
       picture_(std::move(picture)),
-      position_(origin + birthplace(type, random)),
-      velocity_(direction(straight_up + heading + fan(random, type.directionVariation))),
       rotation_((type.useEmitterRotation ? heading : 0) + fan(random, type.rotationVariation)),
       first_alpha_(type.alphaStart + random.real(0, type.alphaVariation)),
       first_scale_(type.scaleStart + random.real(0, type.scaleVariation)) {
-    velocity_ = velocity_ * (type.velocityStart + random.real(0, type.velocityVariation));
+    const float ahead = straight_up + heading;
+    const float speed = type.velocityStart + random.real(0, type.velocityVariation);
+    position_ = origin + birthplace(type, ahead, side, random);
+    velocity_ = direction(ahead + side * type.directionVariation) * speed;
 }
 
 float Particle::alpha() const {

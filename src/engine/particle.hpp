@@ -11,8 +11,10 @@ class Random;
 /// One live particle, in the coordinates of its emitter's parent. Its type must outlive it.
 class Particle {
 public:
-    /// `heading` is the emitter's rotation.
-    Particle(const ParticleType& type, Region picture, Vec2 origin, float heading, Random& random);
+    /// `heading` is the emitter's rotation, and `side` the place in the fan of directions, from
+    /// -0.5 to 0.5.
+    Particle(const ParticleType& type, Region picture, Vec2 origin, float heading, float side,
+             Random& random);
 
     const ParticleType& type() const { return *type_; }
     Vec2 position() const { return position_; }
