@@ -34,6 +34,9 @@ public:
     Fonts(const Platform& platform, Pictures& pictures)
         : platform_(platform), pictures_(pictures) {}
 
+    /// How much lower than asked a new text is placed.
+    float text_shift = 0;
+
     /// The system font stands in for one that does not load. Null when even that does not.
     Typeface* typeface(std::string_view name);
 

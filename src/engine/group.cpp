@@ -35,7 +35,7 @@ Rectangle& Group::new_rect(Size size, Color color, Vec2 place) {
 }
 
 Text& Group::new_text(std::string text, const TextStyle& style, Vec2 place) {
-    return placed(add<Text>(std::move(text), style), place);
+    return placed(add<Text>(std::move(text), style), place + Vec2{0, engine().fonts.text_shift});
 }
 
 void Group::settle(std::unique_ptr<Node> made) {

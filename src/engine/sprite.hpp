@@ -37,6 +37,9 @@ public:
     /// After each pass, of a looping sequence too.
     Signal<> pass_ended;
 
+    /// It plays on when the game object that holds it is paused.
+    bool ignore_pause = false;
+
     /// Rewinds to the start of that sequence and pauses. Throws for a name that it does not have.
     void set_sequence(std::string_view name);
     void play();

@@ -48,7 +48,10 @@ void write_line(std::FILE* stream, std::string_view line) {
 }  // namespace
 
 SystemInfo describe_system(OperatingSystem os, const Deployment& deployment) {
-    SystemInfo info{.os = os};
+    SystemInfo info{.os = os,
+                    .app_version = DOVRANA_VERSION,
+                    .build = "desktop-" DOVRANA_VERSION,
+                    .bundle_id = DOVRANA_BUNDLE_ID};
     if (deployment.text("system.environment") == "simulator") {
         info.environment = Environment::simulator;
     }

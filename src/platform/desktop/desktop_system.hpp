@@ -8,7 +8,7 @@ class Deployment;
 
 namespace dovrana::desktop {
 
-/// What the deployment and the machine tell. The app's version, build and bundle id are left empty.
+/// What the build, the deployment and the machine tell.
 SystemInfo describe_system(OperatingSystem os, const Deployment& deployment);
 
 class DesktopSystem : public System {

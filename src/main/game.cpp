@@ -1,0 +1,76 @@
+#include "main/game.hpp"
+
+#include "toolkit/game_scene.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+
+Game::Game(Engine& engine, Settings settings, const Modules& modules, std::string_view first_scene)
+    : context(engine, std::move(settings)) {
+    const Settings& build = context.tovaro_settings;
+    context.system().set_status_bar_visible(false);
+    install_reference_points(engine);
+    lib_overlay::draw_bars(engine, context.visible_area);
+    context.system().print("Xxxxxxxxxxxxx " + build.appName + " " + build.version_text() + " - " +
+                           context.system().info().build + " xxxxxxxxxxxxxX");
+    engine.particles.start_auto_update();
+    context.utils.handleErrors();
+
+    engine.supervisor.guard("start-up", [&] {
+        start_services(modules);
+        context.density = context.utils.getSuffix();
+        // There is nothing to do on suspend, resume or exit: state is saved as it changes.
+        engine.key.connect(context, [this](const KeyEvent& event) { return on_key(event); });
+
+        load(modules.scenes);
+        if (!first_scene.empty()) context.go_to(first_scene);
+        if (build.targetPlatform == Target::play && build.game_services_enabled) {
+            load(modules.gamenetworks);
+        }
+    });
+    engine.settle();
+}
+
+Game::~Game() {
+    context.engine().shut_down();
+    while (!loaded_.empty()) loaded_.pop_back();
+}
+
+void Game::start_services(const Modules& modules) {
+    const Settings& build = context.tovaro_settings;
+    context.utils.loadSession();
+    context.reopened = true;
+    context.utils.print_r(context.session.to_json());
+
+    if (build.push_notifications) load(modules.lib_notification);
+    if (build.showAds) {
+        context.utils.init_google_analytics();
+        context.utils.init_firebase_analytics();
+    }
+    if (modules.lib_ads) context.lib_ads = modules.lib_ads(context);
+    context.sounds.start();
+}
+
+void Game::load(const Modules::Loader& loader) {
+    if (loader) loaded_.push_back(loader(context));
+}
+
+/// The back key is consumed whatever comes of it, so it never leaves the game.
+bool Game::on_key(const KeyEvent& event) {
+    if (context.KEY_EVENT_BLOCKED) {
+        if (context.tovaro_settings.debug) context.system().print("MAIN: KEY_EVENT_BLOCKED");
+        return false;
+    }
+    if (!context.is_back_key(event)) return false;
+    if (event.phase == KeyPhase::up || context.utils.loading_img) return true;
+
+    const auto* scene = dynamic_cast<GameScene*>(context.engine().scenes.current());
+    // A copy, since the action may put another in its place.
+    if (const Callback action = scene ? scene->onBackButtonPressed : nullptr) {
+        context.engine().supervisor.guard("a back action", action);
+    }
+    return true;
+}
+
+}  // namespace dovrana

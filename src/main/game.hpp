@@ -1,0 +1,26 @@
+#pragma once
+
+#include "main/modules.hpp"
+#include "toolkit/context.hpp"
+
+namespace dovrana {
+
+/// One run of the game on an engine, which it shuts down when it goes. Making it is the start-up.
+class Game {
+public:
+    /// With an empty `first_scene` no scene is entered.
+    Game(Engine& engine, Settings settings, const Modules& modules = standard_modules(),
+         std::string_view first_scene = "menu");
+    ~Game();
+
+    Context context;
+
+private:
+    void start_services(const Modules& modules);
+    void load(const Modules::Loader& loader);
+    bool on_key(const KeyEvent& event);
+
+    std::vector<std::shared_ptr<void>> loaded_;
+};
+
+}  // namespace dovrana

@@ -1,0 +1,75 @@
+#include "toolkit/load_save.hpp"
+
+#include "platform/system.hpp"
+#include "toolkit/strings.hpp"
+
+namespace dovrana {
+namespace {
+
+struct ToText {
+    std::string operator()(bool value) const { return value ? "true" : "false"; }
+    std::string operator()(double value) const { return format_number(value); }
+    std::string operator()(const std::string& value) const { return value; }
+};
+
+void append(std::string& text, const std::string& prefix, const KeyValues::Members& members) {
+    for (const auto& [key, value] : members) {
+        text += prefix + std::visit(ToText{}, key) + "<=>" + std::visit(ToText{}, value) + "~";
+    }
+}
+
+KeyValues::Key to_key(const std::string& text) {
+    if (const auto number = parse_number(text)) return *number;
+    return text;
+}
+
+KeyValues::Value to_value(const std::string& text) {
+    if (text == "true" || text == "false") return text == "true";
+    if (const auto number = parse_number(text)) return *number;
+    return text;
+}
+
+void read_entry(std::string_view entry, KeyValues::Members& members) {
+    const auto parts = split(entry, "<=>");
+    if (parts.size() >= 2) members[to_key(parts[0])] = to_value(parts[1]);
+}
+
+}  // namespace
+
+std::optional<double> KeyValues::number(const Key& key) const {
+    const auto found = values.find(key);
+    const double* number = found == values.end() ? nullptr : std::get_if<double>(&found->second);
+    return number ? std::optional(*number) : std::nullopt;
+}
+
+std::string KeyValues::encode() const {
+    std::string text;
+    append(text, "", values);
+    for (const auto& [key, members] : tables)
+        append(text, std::visit(ToText{}, key) + ":", members);
+    return text;
+}
+
+KeyValues KeyValues::decode(std::string_view text) {
+    KeyValues table;
+    for (const std::string& piece : split(text, "~")) {
+        if (piece.find(':') == std::string::npos) {
+            read_entry(piece, table.values);
+        } else if (const auto parts = split(piece, ":"); parts.size() >= 2) {
+            read_entry(parts[1], table.tables[to_key(parts[0])]);
+        }
+    }
+    return table;
+}
+
+bool LoadSave::Save(const KeyValues& table, const std::string& name) {
+    return platform_.files.write(name, table.encode());
+}
+
+std::optional<KeyValues> LoadSave::Load(const std::string& name, Directory directory) const {
+    if (const auto text = platform_.files.read(directory, name)) return KeyValues::decode(*text);
+    platform_.system.print("No data to load yet.");
+    return std::nullopt;
+}
+
+}  // namespace dovrana

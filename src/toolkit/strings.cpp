@@ -1,0 +1,42 @@
+#include "toolkit/strings.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace dovrana {
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end =
+            separator.empty() ? text.size() : std::min(text.find(separator, start), text.size());
+        if (end > 0) fields.emplace_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    return fields;
+}
+
+std::string format_number(double number) {
+    std::array<char, 32> digits{};
+    char* const first = digits.data();
+    return {
+        first,
+        std::to_chars(first, first + digits.size(), number, std::chars_format::general, 14).ptr};
+}
+
+std::string format_number(float number) {
+    std::array<char, 32> digits{};
+    char* const first = digits.data();
+    return {first, std::to_chars(first, first + digits.size(), number).ptr};
+}
+
+std::optional<double> parse_number(std::string_view text) {
+    double number = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc{} || end != last || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace dovrana

@@ -1,0 +1,39 @@
+#include "toolkit/utils/table_files.hpp"
+
+#include "toolkit/context.hpp"
+#include "toolkit/stored_values.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+
+bool TableFiles::fileExists(std::string_view name, Directory directory) const {
+    if (name.empty()) throw std::invalid_argument("fileName is missing");
+    return context_.platform().files.exists(directory, name);
+}
+
+bool TableFiles::saveTable(const nlohmann::json& table, std::string_view name) {
+    // A text from outside may not be UTF-8, which must not stop the rest from being saved.
+    return context_.platform().files.write(
+        name, table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::optional<nlohmann::json> TableFiles::loadTable(std::string_view name,
+                                                    Directory directory) const {
+    const auto text = context_.platform().files.read(directory, name);
+    return text ? decode_table(*text) : std::nullopt;
+}
+
+bool TableFiles::saveSession() {
+    return saveTable(context_.session.to_json(), context_.tovaro_settings.session_data_file);
+}
+
+void TableFiles::loadSession() {
+    const auto stored = loadTable(context_.tovaro_settings.session_data_file);
+    context_.session = stored ? Session::from_json(*stored) : Session{};
+    if (context_.session.first_run) return;
+    context_.session.first_run = context_.now();
+    saveSession();
+}
+
+}  // namespace dovrana

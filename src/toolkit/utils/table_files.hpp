@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace dovrana {
+
+class Context;
+
+/// Files that hold one JSON object or array.
+class TableFiles {
+public:
+    explicit TableFiles(Context& context) : context_(context) {}
+
+    /// Throws for an empty name.
+    bool fileExists(std::string_view name, Directory directory = Directory::documents) const;
+
+    /// After false the old file is as it was.
+    bool saveTable(const nlohmann::json& table, std::string_view name);
+
+    /// Nothing for a file that is missing or holds no table. Its members may be anything.
+    std::optional<nlohmann::json> loadTable(std::string_view name,
+                                            Directory directory = Directory::documents) const;
+
+    /// A failure loses nothing yet: the next save writes the whole record again.
+    bool saveSession();
+
+    /// Reads the session record, or creates it, and stamps the first run.
+    void loadSession();
+
+private:
+    Context& context_;
+};
+
+}  // namespace dovrana
