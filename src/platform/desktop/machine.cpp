@@ -1,14 +1,20 @@
 #include "platform/desktop/machine.hpp"
 
+#include <stdexcept>
+
 namespace dovrana::desktop {
 namespace {
 
 Deployment load_deployment(const Files& files, const std::optional<std::string>& overrides) {
     Deployment deployment;
-    if (const auto bundled = files.read(Directory::resources, "deployment.json")) {
-        deployment.merge(*bundled);
+    try {
+        if (const auto bundled = files.read(Directory::resources, "deployment.json")) {
+            deployment.merge(*bundled);
+        }
+        if (overrides) deployment.merge(*overrides);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("bad deployment file: ") + error.what());
     }
-    if (overrides) deployment.merge(*overrides);
     return deployment;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/platform.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace dovrana {
+
+/// The options that the game and its driver share.
+struct HostOptions {
+    ScreenSize screen;
+    std::filesystem::path documents;        // empty when not given
+    std::optional<std::string> deployment;  // the file's content
+};
+
+/// Adds the shared options to `app`, parses, and runs `body`. Whatever goes wrong is one line on
+/// the standard error and a status other than 0.
+int run_program(CLI::App& app, int argc, char** argv,
+                const std::function<void(const HostOptions&)>& body);
+
+}  // namespace dovrana

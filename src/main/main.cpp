@@ -1,0 +1,36 @@
+#include "main/command_line.hpp"
+#include "main/game.hpp"
+#include "platform/desktop/desktop_system.hpp"
+#include "platform/desktop/machine.hpp"
+#include "platform/desktop/speakers.hpp"
+#include "platform/desktop/stand_ins.hpp"
+#include "platform/desktop/window.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace dovrana {
+namespace {
+
+void play(const HostOptions& options) {
+    using namespace desktop;
+    constexpr Target target = Target::DOVRANA_TARGET;
+
+    Machine machine(options.documents.empty() ? default_documents_folder() : options.documents,
+                    find_resources_folder(), options.deployment);
+    DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
+    Window window("Dovrana", options.screen);
+    const auto speaker = open_speaker();
+
+    Engine engine(machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),
+                  static_cast<std::uint64_t>(system.now()));
+    const Game game(engine, Settings(target, DOVRANA_DEBUG, system.info(), machine.deployment));
+    window.run(engine);
+}
+
+}  // namespace
+}  // namespace dovrana
+
+int main(int argc, char** argv) {
+    CLI::App app("Run a small allergy clinic.", "dovrana");
+    return dovrana::run_program(app, argc, argv, dovrana::play);
+}
