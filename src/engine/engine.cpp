@@ -18,6 +18,7 @@ Engine::Engine(const Platform& host, std::uint64_t seed)
       tweens(clock, supervisor),
       pictures(platform, screen.is_hd()),
       fonts(platform, pictures),
+      skeletons(platform.files),
       audio(platform, clock, supervisor),
       network(platform, supervisor),
       particles(*this),

@@ -11,6 +11,7 @@
 #include "engine/pictures.hpp"
 #include "engine/random.hpp"
 #include "engine/scenes.hpp"
+#include "engine/skeleton/skeleton_files.hpp"
 #include "engine/stage.hpp"
 #include "platform/application.hpp"
 
@@ -50,6 +51,7 @@ public:
     Tweens tweens;
     Pictures pictures;
     Fonts fonts;
+    SkeletonFiles skeletons;
     Audio audio;
     Network network;
     Physics physics;

@@ -1,0 +1,267 @@
+#include "engine/skeleton/skeleton_files.hpp"
+
+#include "engine/skeleton/skeleton_data.hpp"
+#include "platform/files.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace dovrana {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double largest_number = 1e6;
+constexpr float shortest_animation = 0.001f;  // seconds
+
+constexpr std::pair<std::string_view, float BonePose::*> bone_properties[] = {
+    {"x", &BonePose::x},
+    {"y", &BonePose::y},
+    {"rotation", &BonePose::rotation},
+    {"scale_x", &BonePose::scale_x},
+    {"scale_y", &BonePose::scale_y}};
+
+struct Atlas {
+    struct Region {
+        std::size_t page = 0;
+        Rect pixels;
+    };
+
+    std::vector<AtlasPage> pages;
+    std::map<std::string, Region> regions;
+};
+
+void require(bool sound, const char* fault) {
+    if (!sound) throw std::runtime_error(fault);
+}
+
+const Json::array_t& list(const Json& json) {
+    return json.get_ref<const Json::array_t&>();
+}
+
+const Json::object_t& table(const Json& json) {
+    return json.get_ref<const Json::object_t&>();
+}
+
+/// A list of numbers that come in groups of `size`.
+const Json::array_t& groups(const Json& json, std::size_t size) {
+    require(!list(json).empty() && json.size() % size == 0, "a list of numbers is incomplete");
+    return list(json);
+}
+
+float number(const Json& json) {
+    const auto value = json.get<double>();
+    require(std::abs(value) <= largest_number, "a number is too large");
+    return static_cast<float>(value);
+}
+
+std::size_t index_below(std::size_t count, const Json& json) {
+    require(json.is_number_unsigned() && json.get<std::uint64_t>() < count,
+            "an index is out of range");
+    return json.get<std::size_t>();
+}
+
+BonePose read_pose(const Json& json) {
+    BonePose pose;
+    for (const auto& [name, property] : bone_properties) {
+        if (const auto found = json.find(name); found != json.end())
+            pose.*property = number(*found);
+    }
+    return pose;
+}
+
+Atlas read_atlas(const Json& json, const std::string& folder) {
+    Atlas atlas;
+    for (const Json& page : list(json.at("pages"))) {
+        atlas.pages.push_back({folder + page.get<std::string>()});
+    }
+    for (const auto& [name, region] : table(json.at("regions"))) {
+        const std::size_t page = index_below(atlas.pages.size(), region.at(0));
+        const Rect pixels = Rect::at({number(region.at(1)), number(region.at(2))},
+                                     {number(region.at(3)), number(region.at(4))});
+        require(!pixels.empty() && pixels.left >= 0 && pixels.top >= 0,
+                "a region is empty or off its page");
+        atlas.pages[page].used = atlas.pages[page].used.united(pixels);
+        atlas.regions[name] = {page, pixels};
+    }
+    return atlas;
+}
+
+void read_region(const Json& json, std::size_t bone, const Rect& pixels, Attachment& region) {
+    const BonePose pose = read_pose(json);
+    const Transform place = Transform::of({pose.x, pose.y}, pose.rotation,
+                                          {number(json.at("width")), -number(json.at("height"))});
+    for (const Vec2 corner : unit_rect.corners()) {
+        region.influences.push_back(
+            {region.texels.size(), bone, place(corner - unit_rect.center())});
+        region.texels.push_back(pixels.point(corner.x, corner.y));
+    }
+    region.triangles = {0, 1, 2, 0, 2, 3};
+}
+
+void read_mesh(const Json& json, std::size_t bone_count, const Rect& pixels, Attachment& mesh) {
+    const auto& vertices = list(json.at("vertices"));
+    const auto& uvs = groups(json.at("uvs"), 2);
+    require(vertices.size() <= UINT16_MAX, "a mesh has too many vertices");
+    require(uvs.size() == 2 * vertices.size(), "a mesh's uvs do not match its vertices");
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        mesh.texels.push_back(pixels.point(number(uvs[2 * i]), number(uvs[2 * i + 1])));
+        require(!vertices[i].empty(), "a vertex follows no bone");
+        for (const Json& share : list(vertices[i])) {
+            mesh.influences.push_back({i,
+                                       index_below(bone_count, share.at(0)),
+                                       {number(share.at(1)), number(share.at(2))},
+                                       number(share.at(3))});
+        }
+    }
+    for (const Json& corner : groups(json.at("triangles"), 3)) {
+        mesh.triangles.push_back(static_cast<std::uint16_t>(index_below(vertices.size(), corner)));
+    }
+}
+
+Attachment read_attachment(const Json& json, const SkeletonData& data, std::size_t slot,
+                           const Atlas& atlas) {
+    const auto name = json.at("region").get<std::string>();
+    const auto found = atlas.regions.find(name);
+    if (found == atlas.regions.end()) data.refuse("atlas region", name);
+    const auto& [page, pixels] = found->second;
+
+    Attachment attachment{.page = page};
+    if (const auto rgb = json.find("color"); rgb != json.end()) {
+        attachment.color = {number(rgb->at(0)), number(rgb->at(1)), number(rgb->at(2))};
+    }
+    if (json.contains("vertices")) {
+        read_mesh(json, data.bones.size(), pixels, attachment);
+    } else {
+        read_region(json, data.slots[slot].bone, pixels, attachment);
+    }
+    return attachment;
+}
+
+void read_skin(const std::string& name, const Json& json, const Atlas& atlas, SkeletonData& data) {
+    Skin& skin = data.skins.emplace_back(Skin{name});
+    for (const auto& [slot_name, attachments] : table(json)) {
+        const std::size_t slot = data.slot_index(slot_name);
+        for (const auto& [attachment_name, fields] : table(attachments)) {
+            skin.slots[slot][attachment_name] = data.attachments.size();
+            auto& added = data.attachments.emplace_back(read_attachment(fields, data, slot, atlas));
+            added.name = attachment_name;
+            added.skin = name;
+        }
+    }
+}
+
+template <class Key>
+void require_order(const std::vector<Key>& keys) {
+    require(std::ranges::is_sorted(keys, {}, &Key::time), "keys are out of order");
+}
+
+Curve read_curve(const Json& json, const SkeletonData& data, std::size_t bone,
+                 std::string_view property) {
+    Curve curve{bone};
+    for (const auto& [name, member] : bone_properties) {
+        if (name == property) curve.property = member;
+    }
+    if (!curve.property) data.refuse("bone property", property);
+
+    const auto& keys = groups(json, 3);
+    curve.keys.reserve(keys.size() / 3);
+    for (std::size_t i = 0; i < keys.size(); i += 3) {
+        curve.keys.push_back({number(keys[i]), number(keys[i + 1]), number(keys[i + 2])});
+    }
+    require_order(curve.keys);
+    return curve;
+}
+
+SlotTimeline read_timeline(const Json& json, const SkeletonData& data, std::size_t slot) {
+    SlotTimeline timeline{slot};
+    for (const Json& key : list(json)) {
+        const auto name = key.at(1).is_null() ? "" : key.at(1).get<std::string>();
+        const auto holds_it = [&](const Skin& skin) { return skin.find(slot, name).has_value(); };
+        if (!name.empty() && std::ranges::none_of(data.skins, holds_it)) {
+            data.refuse("attachment", name);
+        }
+        timeline.keys.push_back({number(key.at(0)), name});
+    }
+    require_order(timeline.keys);
+    return timeline;
+}
+
+Animation read_animation(const std::string& name, const Json& json, const SkeletonData& data) {
+    Animation animation{name, number(json.at("duration"))};
+    require(animation.duration >= shortest_animation, "an animation has no length");
+    if (json.contains("bones")) {
+        for (const auto& [bone_name, curves] : table(json["bones"])) {
+            const std::size_t bone = data.bone_index(bone_name);
+            for (const auto& [property, keys] : table(curves)) {
+                animation.curves.push_back(read_curve(keys, data, bone, property));
+            }
+        }
+    }
+    if (json.contains("slots")) {
+        for (const auto& [slot_name, keys] : table(json["slots"])) {
+            animation.slots.push_back(read_timeline(keys, data, data.slot_index(slot_name)));
+        }
+    }
+    if (json.contains("events")) {
+        for (const Json& event : list(json["events"])) {
+            animation.events.push_back({number(event.at(0)), event.at(1).get<std::string>(),
+                                        event.size() > 2 ? event[2].get<std::string>() : ""});
+        }
+        require_order(animation.events);
+    }
+    return animation;
+}
+
+SkeletonData read_skeleton(const Json& json, const std::string& path, const Atlas& atlas) {
+    SkeletonData data{path, atlas.pages};
+    for (const Json& fields : list(json.at("bones"))) {
+        BoneData bone{.name = fields.at("name").get<std::string>(), .setup = read_pose(fields)};
+        if (fields.contains("parent")) {
+            bone.parent = data.bone_index(fields["parent"].get<std::string>());
+        }
+        data.bones.push_back(std::move(bone));
+    }
+    for (const Json& slot : list(json.at("slots"))) {
+        data.slots.push_back({slot.at("name").get<std::string>(),
+                              data.bone_index(slot.at("bone").get<std::string>()),
+                              slot.value("attachment", "")});
+    }
+    for (const auto& [name, skin] : table(json.at("skins"))) read_skin(name, skin, atlas, data);
+    for (const auto& [name, animation] : table(json.at("animations"))) {
+        data.animations.push_back(read_animation(name, animation, data));
+    }
+    return data;
+}
+
+/// Hands a file's JSON to `read`, and puts the file's name on whatever goes wrong.
+template <class Read>
+auto read_file(const Files& files, const std::string& path, Read read) {
+    try {
+        const auto text = files.read(Directory::resources, path);
+        require(text.has_value(), "there is no such file");
+        return read(Json::parse(*text));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot load " + path + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonFiles::load(const std::string& skeleton_path,
+                                                        const std::string& atlas_path) {
+    auto& data = cache_[{skeleton_path, atlas_path}];
+    if (data) return data;
+
+    const Atlas atlas = read_file(files_, atlas_path, [&](const Json& json) {
+        return read_atlas(json, atlas_path.substr(0, atlas_path.rfind('/') + 1));
+    });
+    data = read_file(files_, skeleton_path, [&](const Json& json) {
+        return std::make_shared<const SkeletonData>(read_skeleton(json, skeleton_path, atlas));
+    });
+    return data;
+}
+
+}  // namespace dovrana
