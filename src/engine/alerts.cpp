@@ -30,9 +30,25 @@ Button& add_button(Group& card, const std::string& label, float width) {
     auto& button = card.add<Button>();
     button.face.add<Rectangle>(size, button_color, 14.0f);
     button.pressed_face.add<Rectangle>(size, pressed_color, 14.0f);
-    Text& text = button.new_text(label, {.font = system_font_bold, .size = 14});
-    text.set_scale(std::min(1.0f, (width - gap) / std::max(text.width, 1.0f)));
+    Text& text = button.new_text(label, {.font = system_font_bold, .size = 15});
+    text.set_scale(std::min(1.0f, (width - 2 * gap) / std::max(text.width, 1.0f)));
     return button;
+}
+
+/// Two buttons share a row; more stand one below the other. Answers the height that they take.
+float add_buttons(Group& content, float top, const Alert& alert, const Alerts::Answered& answer) {
+    const int columns = alert.buttons.size() == 2 ? 2 : 1;
+    const Vec2 step{(inner_width + gap) / static_cast<float>(columns), button_height + gap};
+    const Vec2 first{(step.x - gap - inner_width) / 2, top + gap + button_height / 2};
+    float rows = 0;
+    for (int index = 0; const std::string& label : alert.buttons) {
+        const int column = index % columns;
+        if (column == 0) ++rows;
+        Button& button = add_button(content, label, step.x - gap);
+        button.move_to(first + Vec2{step.x * static_cast<float>(column), step.y * (rows - 1)});
+        button.released.connect(button, [answer, number = ++index] { answer(number); });
+    }
+    return rows * step.y;
 }
 
 /// Lays the card out from its top edge down, and then centres it.
@@ -41,6 +57,7 @@ void add_card(Group& veil, const Alert& alert, const Alerts::Answered& answer) {
     Group& content = card.new_group();
     float y = padding;
     const auto add_paragraph = [&](const std::string& words, std::string_view font, float size) {
+        if (words.empty()) return;
         Text& text =
             content.new_text(words, {font, size, ink, inner_width, TextAlign::center}, {0, y});
         text.anchor.y = 0;
@@ -48,24 +65,15 @@ void add_card(Group& veil, const Alert& alert, const Alerts::Answered& answer) {
     };
     add_paragraph(alert.title, system_font_bold, 18);
     add_paragraph(alert.message, system_font, 14);
-    y += gap;
 
-    const auto count = static_cast<float>(alert.buttons.size());
-    const float step = (inner_width + gap) / std::max(count, 1.0f);
-    float x = -step * (count - 1) / 2;
-    int number = 0;
-    for (const std::string& label : alert.buttons) {
-        Button& button = add_button(content, label, step - gap);
-        button.move_to({x, y + button_height / 2});
-        button.released.connect(button, [answer, chosen = ++number] { answer(chosen); });
-        x += step;
-    }
-
-    const float height = y + button_height + padding;
+    const float height = y + add_buttons(content, y, alert, answer) + padding;
     content.y = -height / 2;
     card.add<Rectangle>(Size{card_width, height}, colors::white, 22.0f).to_back();
-    card.set_scale(0.9f);
-    card.tween(card, {.scale = 1}, 150ms, easing::out_back);
+
+    // However long the message, the buttons stay within reach.
+    const float scale = std::min(1.0f, (veil.engine().screen.area().height() - padding) / height);
+    card.set_scale(0.9f * scale);
+    card.tween(card, {.scale = scale}, 150ms, easing::out_back);
 }
 
 void add_spinner(Group& veil) {
@@ -132,6 +140,7 @@ void Alerts::set_activity_indicator(bool shown) {
 void Alerts::show_next() {
     std::erase_if(questions_, [](const auto& question) { return !question->running(); });
     if (questions_.empty() || questions_.front()->view) return;
+    if (!engine_.stage.root.alive()) return;  // it is shutting down
     Group& veil = add_veil(engine_);
     questions_.front()->view = veil;
     add_card(veil, questions_.front()->alert, [this](int button) { answer(button); });

@@ -42,7 +42,7 @@ std::optional<Sound> Audio::load(const std::string& path) const {
 
 Playback Audio::play(Owner& owner, const Sound& sound, PlayOptions options) {
     const int channel = options.channel != 0 ? options.channel : free_channel();
-    if (channel < 1 || channel > channel_count) return {};
+    if (!sound.clip || channel < 1 || channel > channel_count) return {};
     stop(channel);
 
     Voice& voice = voices_[channel - 1].emplace();
@@ -102,7 +102,8 @@ void Audio::set_master_volume(float volume) {
 float Audio::gain(int channel) const {
     const Voice* voice = find(channel);
     if (!voice) return 0;
-    return std::clamp(voice->volume * static_cast<float>(voice->fade) * master_volume_, 0.0f, 1.0f);
+    const float level = voice->volume * static_cast<float>(voice->fade) * master_volume_;
+    return level > 0 ? std::min(level, 1.0f) : 0;  // silent, too, if it is no number
 }
 
 std::vector<std::string> Audio::playing() const {

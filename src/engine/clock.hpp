@@ -14,6 +14,11 @@ constexpr float to_seconds(Duration time) {
     return std::chrono::duration<float>(time).count();
 }
 
+/// A time that is no number counts as zero too.
+constexpr Duration at_least_zero(Duration time) {
+    return time > Duration::zero() ? time : Duration::zero();
+}
+
 /// The engine's time: the sum of the frames so far.
 class Clock {
 public:
@@ -31,7 +36,7 @@ public:
     Duration cue() const { return now_ - lateness_; }
 
     void tick(Duration elapsed) {
-        step_ = std::clamp(elapsed, Duration::zero(), longest_step);
+        step_ = std::min(at_least_zero(elapsed), longest_step);
         now_ += step_;
         ++frame_;
     }

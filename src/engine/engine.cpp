@@ -36,11 +36,11 @@ void Engine::on_finger(const FingerEvent& event) {
 
 void Engine::on_key(const KeyEvent& event) {
     if (suspended_) return;
-    if (!alerts.open()) {
-        key.emit(event);
-    } else if (event.key == "back" && event.phase == KeyPhase::down) {
-        alerts.answer(Alerts::dismissed);
+    if (event.key == "back") {
+        if (event.phase == KeyPhase::down) back_closed_alert_ = alerts.answer(Alerts::dismissed);
+        if (back_closed_alert_) return;
     }
+    if (!alerts.open()) key.emit(event);
 }
 
 void Engine::on_app_event(AppEvent event) {
@@ -55,8 +55,8 @@ void Engine::on_app_event(AppEvent event) {
 void Engine::advance(Duration elapsed) {
     if (suspended_) return;
     clock.tick(elapsed);
+    audio.update();  // first, so that no sound is aged in the frame that starts it
     network.deliver_answers();
-    audio.update();
     timers.update();
     tweens.update();
     physics.update(clock.step());

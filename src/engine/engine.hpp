@@ -82,6 +82,7 @@ private:
 
     DrawList picture_;
     TaskHandle error_alert_;
+    bool back_closed_alert_ = false;  // by the press that is under way
     bool suspended_ = false;
     bool reporting_ = false;
 };

@@ -63,7 +63,7 @@ Bitmap blur_rows_into_columns(const Bitmap& source, float reach_in_pixels) {
         total += weights.emplace_back(std::exp(static_cast<float>(-i * i) / (2 * sigma * sigma)));
     }
 
-    const int stride = std::max(1, reach / 4);
+    const int stride = (reach / 4) | 1;  // odd, so that a pixel lies at the middle of each stride
     Bitmap result(source.height, (source.width + stride - 1) / stride);
     for (int row = 0; row < source.height; ++row) {
         for (int sample = 0; sample < result.height; ++sample) {

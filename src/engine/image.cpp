@@ -51,7 +51,7 @@ void Image::draw_tiled(Painter& painter) const {
             const Rect place = Rect::at(
                 first + Vec2{tile.x * static_cast<float>(column), tile.y * static_cast<float>(row)},
                 {tile.x, tile.y});
-            if (!place.overlaps(unit_rect)) break;
+            if (place.left >= 1 || place.top >= 1) break;
             painter.quad(region_, box().part(place), {color, blend});
         }
     }

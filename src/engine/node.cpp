@@ -40,6 +40,8 @@ void Node::destroy() {
 void Node::abandon() {
     destroying_ = true;
     retire();
+    touched.disconnect_all();
+    destroy_children();
     parent_ = nullptr;
 }
 
@@ -66,7 +68,7 @@ void Node::set_mask(const std::string& path, Vec2 offset) {
 }
 
 void Node::take_focus() {
-    engine().stage.set_focus(this);
+    if (alive()) engine().stage.set_focus(this);
 }
 
 void Node::release_focus() {
@@ -78,7 +80,7 @@ bool Node::has_focus() const {
 }
 
 bool Node::send_touch(TouchPhase phase) {
-    return listening && touched.emit({phase, bounds().center(), engine().clock.now()});
+    return alive() && listening && touched.emit({phase, bounds().center(), engine().clock.now()});
 }
 
 void Node::tap() {
@@ -87,7 +89,7 @@ void Node::tap() {
 }
 
 void Node::paint(Painter& painter) const {
-    if (!visible || alpha < least_alpha) return;
+    if (!alive() || !visible || alpha < least_alpha) return;
     const Painter::Scope scope(painter, transform(), alpha);
     if (mask_) painter.mask(mask_->texture(), mask_->area());
     draw(painter);

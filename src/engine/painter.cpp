@@ -151,12 +151,37 @@ void Painter::fill(std::span<const Vec2> outline, const Brush& brush,
     }
 }
 
-void Painter::stroke(std::span<const Vec2> points, float width, const Brush& brush) {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1];
-        const Vec2 to = points[i];
-        const Vec2 side = normal(from, to) * (width / 2);
-        fill({{from + side, to + side, to - side, from - side}}, brush);
+void Painter::stroke(std::span<const Vec2> line, float width, const Brush& brush) {
+    std::vector<Vec2> points;
+    for (const Vec2 point : line) points.push_back(transform_(point));
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const float pixels =
+        width * std::sqrt(std::abs(transform_.a * transform_.d - transform_.b * transform_.c));
+    // A line thinner than a pixel is drawn fainter.
+    const Pixel color = ink({brush.color.faded(std::min(pixels, 1.0f))});
+    if (color.a == 0 || points.size() < 2) return;
+
+    // One ribbon, so that corners have neither gaps nor overlaps: a fringe, the core, a fringe.
+    const std::size_t last = points.size() - 1;
+    const bool closed = last > 2 && points.front() == points.back();
+    const float core = std::max(pixels - 1, 0.0f) / 2;
+    const auto section = [&](std::size_t i) {
+        const Vec2 at = points[i];
+        const Vec2 before = i > 0 ? points[i - 1] : closed ? points[last - 1] : at;
+        const Vec2 after = i < last ? points[i + 1] : closed ? points[1] : at;
+        const Vec2 out = miter(before, at, after);
+        return std::array{vertex(at + out * (core + 1), {}, {}), vertex(at + out * core, {}, color),
+                          vertex(at - out * core, {}, color),
+                          vertex(at - out * (core + 1), {}, {})};
+    };
+
+    use(nullptr, brush.blend);
+    for (std::size_t i = 0; i < last; ++i) {
+        const auto from = section(i);
+        const auto to = section(i + 1);
+        for (std::size_t strip = 0; strip + 1 < from.size(); ++strip) {
+            emit({{from[strip], to[strip], to[strip + 1], from[strip + 1]}});
+        }
     }
 }
 

@@ -52,7 +52,9 @@ public:
     /// Fills a polygon, with smooth edges. Without `triangles` it must be convex.
     void fill(std::span<const Vec2> outline, const Brush& brush,
               std::span<const std::uint16_t> triangles = {});
-    void stroke(std::span<const Vec2> points, float width, const Brush& brush);
+
+    /// A line that ends where it began is joined there too.
+    void stroke(std::span<const Vec2> line, float width, const Brush& brush);
 
 private:
     /// Keeps the screen points for which a x + b y + c is not negative.

@@ -41,6 +41,9 @@ Picture::Picture(DecodedImage image)
 Region Picture::region(const Rect& uv) const {
     const Rect pixels =
         Rect::at({}, {static_cast<float>(width_), static_cast<float>(height_)}).part(uv);
+    Region result{whole_.texture, uv, {}, whole_.opaque};
+    if (pixels.empty()) return result;
+
     const auto cell_of = [](float pixel, int limit) {
         return static_cast<int>(std::clamp(pixel, 0.0f, static_cast<float>(limit - 1))) / cell;
     };
@@ -57,8 +60,7 @@ Region Picture::region(const Rect& uv) const {
         }
     }
 
-    Region result{whole_.texture, uv, {}, whole_.opaque};
-    if (!inked || pixels.empty()) return result;
+    if (!inked) return result;
     const Rect box = inked->grown(1);  // filtering smears the last pixel into the next
     const auto across = [&](float x) {
         return std::clamp((x - pixels.left) / pixels.width(), 0.0f, 1.0f);

@@ -32,11 +32,12 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
 
 std::optional<DecodedImage> Pictures::decode(const std::string& path, Directory directory) const {
     const bool hd = prefer_hd_ && platform_.files.exists(directory, hd_name(path));
-    const auto bytes = platform_.files.read(directory, hd ? hd_name(path) : path);
+    const std::string file = hd ? hd_name(path) : path;
+    const auto bytes = platform_.files.read(directory, file);
     auto bitmap = bytes ? platform_.codecs.decode_image(*bytes) : std::nullopt;
     if (bitmap && !bitmap->empty()) return DecodedImage{std::move(*bitmap), hd ? 2.0f : 1.0f};
 
-    const std::string line = "cannot load the image " + path;
+    const std::string line = "cannot load the image " + file;
     if (directory == Directory::resources) {
         platform_.system.print_error(line);
     } else {

@@ -54,6 +54,7 @@ void Scenes::remove(std::string_view name) {
 }
 
 void Scenes::update() {
+    if (!layer_) return;  // the engine has shut down
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (fading_ && !afterimage_) finish();
     remove_unwanted();
@@ -62,7 +63,7 @@ void Scenes::update() {
 void Scenes::begin(const Change& change) {
     fading_ = true;
     engine_.stage.set_blocked(true);
-    Node& afterimage = layer_.add<Afterimage>(current());
+    Node& afterimage = layer_->add<Afterimage>(current());
     afterimage_ = afterimage;
 
     leaving_ = current_;
@@ -72,8 +73,8 @@ void Scenes::begin(const Change& change) {
         // One scene cannot be on both sides of a fade.
         hide(Phase::did);
         current_ = leaving_ = {};
-        remove_unwanted();
     }
+    remove_unwanted();
 
     previous_name_ = std::exchange(current_name_, change.name);
     current_ = load(entries_.at(change.name));
@@ -97,11 +98,11 @@ void Scenes::finish() {
 Scene& Scenes::load(Entry& entry) {
     if (!entry.scene) {
         engine_.supervisor.guard("a scene's creation",
-                                 [&] { entry.scene = entry.factory(layer_); });
+                                 [&] { entry.scene = entry.factory(*layer_); });
     }
     if (!entry.scene) {
         // An empty one stands in, and the next visit tries again.
-        entry.scene = layer_.add<Scene>();
+        entry.scene = layer_->add<Scene>();
         entry.unwanted = true;
     }
     entry.scene->visible = true;

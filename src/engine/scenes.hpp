@@ -70,7 +70,7 @@ private:
     void remove_unwanted();
 
     Engine& engine_;
-    Group& layer_;
+    Handle<Group> layer_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::optional<Change> next_;
     bool fading_ = false;

@@ -13,6 +13,9 @@ class Signal {
 public:
     /// `where` names these listeners in error reports, as in "a touch listener".
     Signal(Supervisor& supervisor, const char* where) : supervisor_(supervisor), where_(where) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { disconnect_all(); }
 
     /// A listener that answers true consumes the event; one that answers nothing never does.
     template <class Call>
@@ -24,21 +27,25 @@ public:
             });
         } else {
             const auto listener = std::make_shared<Listener>(supervisor_, std::move(call));
-            listeners_.add(listener);
+            if (!listeners_) listeners_ = std::make_shared<TaskList<Listener>>();
+            listeners_->add(listener);
             return owner.adopt(listener);
         }
     }
 
     /// Whether a listener consumed the event.
     bool emit(Args... args) {
-        return listeners_.any([&](Listener& listener) {
+        const auto listeners = listeners_;  // one of them may destroy the signal
+        return listeners && listeners->any([&](Listener& listener) {
             bool consumed = false;
             supervisor_.guard(where_, [&] { consumed = listener.call(args...); });
             return consumed;
         });
     }
 
-    void disconnect_all() { listeners_.end_all(); }
+    void disconnect_all() {
+        if (listeners_) listeners_->end_all();
+    }
 
 private:
     struct Listener : Task {
@@ -52,7 +59,7 @@ private:
 
     Supervisor& supervisor_;
     const char* where_;
-    TaskList<Listener> listeners_;
+    std::shared_ptr<TaskList<Listener>> listeners_;
 };
 
 }  // namespace dovrana

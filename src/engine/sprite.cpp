@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 
+#include <cmath>
+
 namespace dovrana {
 
 Sheet::Sheet(Engine& engine, std::string image, const SheetLayout& layout)
@@ -26,38 +28,41 @@ Sprite::Sprite(Group& parent, Sheet sheet, std::vector<Sequence> sequences)
 
 void Sprite::set_sequence(std::string_view name) {
     const auto found = std::ranges::find(sequences_, name, &Sequence::name);
-    if (found == sequences_.end()) {
+    if (found == sequences_.end() || found->frames.empty()) {
         throw std::invalid_argument(sheet_.path + " has no sequence " + std::string(name));
     }
     pause();
     sequence_ = &*found;
     time_ = {};
-    set_frame(sequence_->frames.at(0));
+    set_frame(sequence_->frames.front());
 }
 
 void Sprite::play() {
-    if (is_playing() || !sequence_ || sequence_->time <= 0ms) return;
+    if (is_playing() || !sequence_ || at_least_zero(sequence_->time) == 0ms) return;
     if (time_ + Clock::tolerance >= sequence_->time) time_ = {};
-    playing_ = on_frame([this] { advance(); });
+    playing_ = on_frame([this, last = engine().clock.cue()]() mutable {
+        const Duration now = engine().clock.now();
+        advance(now - std::exchange(last, now));
+    });
 }
 
 void Sprite::set_frame(int frame) {
     frame_ = std::max(1, std::min(frame, static_cast<int>(sheet_.frames.size())));
 }
 
-void Sprite::advance() {
-    time_ += engine().clock.step();
-    const double passes = (time_ + Clock::tolerance) / sequence_->time;
-    const auto count = sequence_->frames.size();
-    auto index = static_cast<std::size_t>(passes * static_cast<double>(count));
-    if (sequence_->loops) {
-        time_ -= sequence_->time * static_cast<int>(passes);
-        index %= count;
-    } else if (passes >= 1) {
+void Sprite::advance(Duration step) {
+    time_ += step;
+    const double progress = (time_ + Clock::tolerance) / sequence_->time;
+    const double passes = std::floor(std::max(progress, 0.0));
+    const std::vector<int>& frames = sequence_->frames;
+    if (passes >= 1 && !sequence_->loops) {
         pause();
-        index = count - 1;
+        set_frame(frames.back());
+    } else {
+        time_ -= sequence_->time * passes;
+        const double place = (progress - passes) * static_cast<double>(frames.size());
+        set_frame(frames[std::min(static_cast<std::size_t>(place), frames.size() - 1)]);
     }
-    set_frame(sequence_->frames[index]);
     if (passes >= 1) pass_ended.emit();
 }
 

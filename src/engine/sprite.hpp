@@ -56,7 +56,7 @@ protected:
     Sighting describe() const override { return {Sighting::Kind::image, sheet_.path}; }
 
 private:
-    void advance();
+    void advance(Duration step);
 
     Sheet sheet_;
     std::vector<Sequence> sequences_;

@@ -29,9 +29,12 @@ void Stage::on_finger(const FingerEvent& event) {
 void Stage::set_blocked(bool blocked) {
     blocked_ = blocked;
     if (!blocked || (focus_ && overlay.contains(*focus_))) return;
-    // The holder would wait for an end that never comes.
+    if (finger_ && finger_->route == Route::game) {
+        finger_->route = Route::nowhere;
+        // The holder would wait for an end that never comes.
+        if (focus_) deliver(Route::game, TouchPhase::cancelled, finger_->position);
+    }
     set_focus(nullptr);
-    if (finger_ && finger_->route == Route::game) finger_->route = Route::nowhere;
 }
 
 void Stage::cancel_touch() {
@@ -46,6 +49,11 @@ std::vector<Sighting> Stage::look() const {
 
 void Stage::bury(std::unique_ptr<Node> node) {
     if (node) dead_.push_back(std::move(node));
+}
+
+void Stage::free_the_dead() {
+    // A destructor may destroy more nodes.
+    while (!dead_.empty()) std::exchange(dead_, {});
 }
 
 Stage::Route Stage::route_for(Vec2 position) {

@@ -21,7 +21,8 @@ public:
     /// Follows the first finger down, and no other until it lifts.
     void on_finger(const FingerEvent& event);
 
-    /// While blocked the game gets no touch, nor later the rest of one that was under way.
+    /// While blocked the game gets no touch, nor later the rest of one that was under way: for the
+    /// holder of the focus that one is cancelled.
     void set_blocked(bool blocked);
 
     /// Cancels the touch under way, if there is one.
@@ -32,7 +33,7 @@ public:
 
     /// Keeps a destroyed node's memory until `free_the_dead`, as callers may still be inside it.
     void bury(std::unique_ptr<Node> node);
-    void free_the_dead() { dead_.clear(); }
+    void free_the_dead();
 
 private:
     /// A touch belongs to one side from its start to its end.

@@ -110,7 +110,13 @@ public:
 
 private:
     void sweep() {
-        if (walks_ == 0) std::erase_if(tasks_, [](const auto& task) { return !task->running(); });
+        if (walks_ > 0) return;
+        // What a callback has captured goes last, since its destructor may start tasks.
+        std::vector<std::shared_ptr<T>> ended;
+        for (auto& task : tasks_) {
+            if (!task->running()) ended.push_back(std::move(task));
+        }
+        if (!ended.empty()) std::erase(tasks_, nullptr);
     }
 
     std::vector<std::shared_ptr<T>> tasks_;

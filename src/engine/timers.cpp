@@ -7,7 +7,7 @@ namespace dovrana {
 TaskHandle Timers::start(Owner& owner, Duration interval, int firings, Callback callback) {
     if (firings == 0) return {};
     const auto timer = std::make_shared<Timer>();
-    timer->interval = std::max(interval, Duration::zero());
+    timer->interval = at_least_zero(interval);
     timer->due = clock_.cue() + timer->interval;
     timer->firings_left = firings;
     timer->idle_frame = clock_.frame();

@@ -38,7 +38,7 @@ TweenHandle Tweens::start(Owner& owner, Node& target, const TweenGoal& goal, Dur
     const auto tween = std::make_shared<Tween>();
     tween->number = ++last_number_;
     tween->start = clock_.cue();
-    tween->time = std::max(time, Duration::zero());
+    tween->time = at_least_zero(time);
     tween->first_frame = clock_.frame();
     tween->curve = curve;
 

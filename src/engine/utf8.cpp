@@ -1,6 +1,7 @@
 #include "engine/utf8.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace dovrana::utf8 {
@@ -26,6 +27,9 @@ char32_t take_first(std::string_view& text) {
     }
     char32_t code = lead & (0x7f >> marks);
     for (const char byte : text.substr(0, more)) code = code << 6 | (byte & 0x3f);
+    constexpr std::array<char32_t, 4> least{0, 0x80, 0x800, 0x10000};  // by the bytes that follow
+    const bool is_surrogate = code >= 0xd800 && code <= 0xdfff;
+    if (code < least[more] || code > 0x10ffff || is_surrogate) return replacement;
     text.remove_prefix(more);
     return code;
 }
