@@ -1,0 +1,67 @@
+#include "engine/image.hpp"
+#include "engine/sprite.hpp"
+#include "engine/text.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace dovrana {
+namespace {
+
+using namespace testing;
+using PicturesTest = EngineTest;
+
+TEST_F(PicturesTest, ADenseScreenTakesTheHdFileAtTheSameSize) {
+    write_image("door.png", 10, 20, colors::red);
+    write_image("door-hd.png", 20, 40, colors::blue);
+    Simulation coarse({.screen = {320, 480}, .resources = resources()});
+    const auto dense_door = engine.pictures.load("door.png");
+    const auto coarse_door = coarse.engine.pictures.load("door.png");
+    EXPECT_EQ(dense_door->size(), (Size{10, 20}));
+    EXPECT_EQ(coarse_door->size(), (Size{10, 20}));
+    EXPECT_EQ(dense_door->bytes(), 4 * coarse_door->bytes());
+}
+
+TEST_F(PicturesTest, TheCacheLetsGoOfTheOldestPictureThatIsNotInUse) {
+    engine.pictures.budget = 3 * 10 * 10 * sizeof(Pixel);
+    std::map<std::string, std::weak_ptr<const Picture>> loaded;
+    for (const std::string name : {"shown", "reused", "oldest", "reused", "newest"}) {
+        write_image(name + ".png", 10, 10, colors::red);
+        const auto picture = engine.pictures.load(name + ".png");
+        loaded.emplace(name, picture);
+        if (name == "shown") root.add<Image>("shown.png");
+    }
+    for (const auto& [name, picture] : loaded)
+        EXPECT_EQ(picture.expired(), name == "oldest") << name;
+    EXPECT_EQ(engine.pictures.bytes(), engine.pictures.budget);
+}
+
+TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {
+    write_file("broken-hd.png", "\x89PNG");
+    const Census before = engine.census();
+    Image& image = root.new_image("broken.png", {10, 10});
+    auto& sprite = root.add<Sprite>(Sheet(engine, "missing.png", {{8, 8}, {8, 8}, {{0, 0}}}),
+                                    std::vector<Sequence>{{"idle", {1}, 50ms}});
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("broken-hd.png"), HasSubstr("missing.png")));
+    frame();
+    sprite.play();
+    root.tween(image, {.x = 5}, 10ms);
+    image.to_front();
+    image.destroy();
+    EXPECT_FALSE(image.alive() || sprite.alive());
+    EXPECT_EQ(engine.census(), before);
+    EXPECT_THAT(engine.capture(&sprite).at(0, 88), is_about(0, 0, 0));
+}
+
+TEST_F(PicturesTest, ABrokenFontIsReportedOnceAndTheSystemFontStandsIn) {
+    write_file("fonts/fonts.json", R"({"system": "OpenSans-Regular.ttf", "fancy": "fancy.ttf"})");
+    write_file("fonts/fancy.ttf", "no font");
+    const float width = root.new_text("Hello", {}).width;
+    for (const char* font : {"fancy", "fancy", "unknown"}) {
+        EXPECT_EQ(root.new_text("Hello", {.font = font}).width, width);
+    }
+    EXPECT_FALSE(root.add<BitmapText>("Hello", "absent", 20.0f).alive());
+    EXPECT_THAT(take_errors(),
+                ElementsAre(HasSubstr("fancy.ttf"), HasSubstr("unknown"), HasSubstr("absent")));
+}
+
+}  // namespace
+}  // namespace dovrana

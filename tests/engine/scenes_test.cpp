@@ -1,0 +1,115 @@
+#include "engine/shapes.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace dovrana {
+namespace {
+
+using namespace testing;
+
+struct ScenesTest : EngineTest {
+    /// Logs each step of its life, and throws at the one that the test has chosen.
+    struct Logged : Scene {
+        Logged(Group& parent, ScenesTest& owner, std::string label, Color color)
+            : Scene(parent), test(owner), name(std::move(label)) {
+            new_rect({400, 600}, color, {160, 240});
+            note("create");
+        }
+        void on_show(Phase phase) override {
+            note(phase == Phase::will ? "will show" : "did show");
+        }
+        void on_hide(Phase phase) override {
+            note(phase == Phase::will ? "will hide" : "did hide");
+        }
+        void on_destroy() override { note("destroy"); }
+        void note(const std::string& step) {
+            test.log.push_back(name + " " + step);
+            if (test.log.back() == test.failing) throw std::runtime_error(test.failing);
+        }
+
+        ScenesTest& test;
+        std::string name;
+    };
+
+    ScenesTest() {
+        define("red", colors::red);
+        define("blue", colors::blue);
+        visit("red");
+    }
+
+    ~ScenesTest() override { engine.shut_down(); }  // while the log is still there
+
+    void define(const std::string& name, Color color) {
+        scenes.define(name, [=, this](Group& layer) -> Scene& {
+            return layer.add<Logged>(*this, name, color);
+        });
+    }
+
+    std::vector<std::string> take_log() { return std::exchange(log, {}); }
+
+    std::vector<std::string> visit(std::string_view name, Duration fade = {}) {
+        EXPECT_TRUE(scenes.go_to(name, fade));
+        frame();
+        return take_log();
+    }
+
+    Scenes& scenes = engine.scenes;
+    std::vector<std::string> log;
+    std::string failing;
+};
+
+TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
+    EXPECT_THAT(visit("blue", 400ms),
+                ElementsAre("red will hide", "blue create", "blue will show"));
+    EXPECT_THAT(snapshot().at({0, -40}), is_about(255, 0, 0));
+    wait(100ms);
+    EXPECT_THAT(snapshot().at({0, -40}), is_about(191, 0, 64));
+    EXPECT_FALSE(scenes.go_to("red"));
+    wait(300ms - frame_time);
+    EXPECT_THAT(log, IsEmpty());
+    frame();
+    EXPECT_THAT(log, ElementsAre("red did hide", "blue did show"));
+    EXPECT_THAT(snapshot().at({0, -40}), is_about(0, 0, 255));
+    EXPECT_FALSE(scenes.is_changing());
+    EXPECT_EQ(scenes.previous_name(), "red");
+}
+
+TEST_F(ScenesTest, ASceneStaysLoadedUntilItIsRemovedAndOutOfSight) {
+    visit("blue");
+    EXPECT_THAT(visit("red"), Not(Contains("red create")));
+    scenes.remove("red");
+    EXPECT_THAT(visit("blue", 100ms), Not(Contains("red destroy")));
+    wait(100ms);
+    EXPECT_THAT(take_log(), ElementsAre("red did hide", "blue did show", "red destroy"));
+}
+
+TEST_F(ScenesTest, ASceneRemovedJustBeforeAVisitIsMadeAfresh) {
+    visit("blue");
+    scenes.remove("red");
+    EXPECT_THAT(visit("red"), IsSupersetOf({"red destroy", "red create"}));
+    scenes.remove("red");
+    EXPECT_THAT(visit("red"), ElementsAre("red will hide", "red did hide", "red destroy",
+                                          "red create", "red will show", "red did show"));
+}
+
+TEST_F(ScenesTest, ASceneThatThrowsAtAnyStepDoesNotStopTheChanges) {
+    engine.unhandledError.connect(root, [](const UnhandledError&) { return true; });
+    const Census before = engine.census();
+    for (const char* step :
+         {"create", "will show", "did show", "will hide", "did hide", "destroy"}) {
+        failing = std::string("blue ") + step;
+        visit("blue");
+        scenes.remove("blue");
+        EXPECT_THAT(visit("red"), Contains("red did show"));
+        EXPECT_THAT(take_errors(), ElementsAre(HasSubstr(failing)));
+        EXPECT_EQ(engine.census(), before);
+    }
+}
+
+TEST_F(ScenesTest, AnUnknownNameIsReported) {
+    EXPECT_FALSE(scenes.go_to("green"));
+    EXPECT_FALSE(scenes.is_changing());
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("green")));
+}
+
+}  // namespace
+}  // namespace dovrana
