@@ -15,7 +15,7 @@ constexpr float longest_step = 1e7f;  // keeps the clocks exact
 }  // namespace
 
 void AnimationStateData::set_mix(std::string_view from, std::string_view to, float seconds) {
-    mixes_[{&skeleton_->animation(from), &skeleton_->animation(to)}] = seconds;
+    mixes_[{&skeleton_.animation(from), &skeleton_.animation(to)}] = seconds;
 }
 
 float AnimationStateData::mix(const Animation& from, const Animation& to) const {

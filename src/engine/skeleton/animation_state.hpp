@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 
 namespace dovrana {
 
@@ -13,16 +12,16 @@ class Skeleton;
 /// How long one animation takes to fade into another. Without a mix the change is immediate.
 class AnimationStateData {
 public:
-    explicit AnimationStateData(std::shared_ptr<const SkeletonData> skeleton)
-        : skeleton_(std::move(skeleton)) {}
+    /// `skeleton` must outlive it.
+    explicit AnimationStateData(const SkeletonData& skeleton) : skeleton_(skeleton) {}
 
-    const SkeletonData& skeleton() const { return *skeleton_; }
+    const SkeletonData& skeleton() const { return skeleton_; }
 
     void set_mix(std::string_view from, std::string_view to, float seconds);
     float mix(const Animation& from, const Animation& to) const;
 
 private:
-    std::shared_ptr<const SkeletonData> skeleton_;
+    const SkeletonData& skeleton_;
     std::map<std::pair<const Animation*, const Animation*>, float> mixes_;
 };
 
