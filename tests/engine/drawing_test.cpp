@@ -177,6 +177,14 @@ TEST_F(DrawingTest, TextWrapsAndFillsItsBoxInBothKindsOfFont) {
     EXPECT_LT(distance(cut.point(1, 1), drawn.point(1, 1)), 3);
 }
 
+TEST_F(DrawingTest, TheLastLineKeepsItsTails) {
+    // A blank line below leaves room for all of them.
+    Text& text = group.new_text("gy\n ", {"RifficFree-Bold", 60});
+    const float whole = inked_area().height();
+    text.set_text("gy");
+    EXPECT_NEAR(inked_area().height(), whole, 1);
+}
+
 TEST_F(DrawingTest, AbsurdValuesHarmNeitherDrawingNorTouch) {
     Group& wild = group.new_group();
     wild.clip = Size{100, 100};

@@ -49,7 +49,7 @@ public:
 
     Bitmap render(std::string_view text, const TextLayout& layout) override {
         if (text.empty() || text.size() > max_text_bytes || !set_size(layout.pixel_size)) return {};
-        const int line_height = std::max({1, TTF_FontLineSkip(font_), TTF_FontHeight(font_)});
+        const int line_height = measure_line_height();
         const std::size_t max_lines = max_side / line_height;
         const std::vector<std::string> lines = break_lines(text, layout.wrap_width, max_lines + 1);
 
@@ -72,6 +72,13 @@ private:
         if (pixel_size == pixel_size_) return true;  // a change empties the glyph cache
         pixel_size_ = TTF_SetFontSize(font_, pixel_size) == 0 ? pixel_size : 0;
         return pixel_size_ != 0;
+    }
+
+    /// Some fonts' tails hang lower than their metrics admit.
+    int measure_line_height() const {
+        int with_tails = 0;
+        TTF_SizeUTF8(font_, "Qgjpqy,", nullptr, &with_tails);
+        return std::max({1, TTF_FontLineSkip(font_), TTF_FontHeight(font_), with_tails});
     }
 
     int width_of(std::string_view line) const {
