@@ -7,12 +7,13 @@ from pathlib import Path
 
 import copies
 import fonts
+import patient
 import pictures
 from job import BakeError
 from runner import bake
 
 # One module for each kind of source, each with a function jobs(assets).
-KINDS = (copies, fonts, pictures)
+KINDS = (copies, fonts, patient, pictures)
 
 
 def parse_options() -> argparse.Namespace:
