@@ -22,13 +22,13 @@ def write(folder: Path, name: str, pictures: dict) -> None:
 
 
 def _pack(sizes: dict[str, tuple[int, int]]) -> dict[str, tuple[int, int, int, int]]:
-    """Rows, the tallest pictures first."""
+    """The tallest pictures first, each as near the top as those before it allow."""
     places = {}
-    x = y = next_row = GAP
+    filled = [GAP] * WIDTH  # how far down each column of pixels is taken
     for region, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
-        if x + width + GAP > WIDTH:
-            x, y = GAP, next_row
+        span = width + GAP
+        steps = [x for x in range(GAP, WIDTH - span, 2) if x == GAP or filled[x] != filled[x - 1]]
+        y, x = min((max(filled[x:x + span]), x) for x in steps)
         places[region] = x, y, width, height
-        x += width + GAP
-        next_row = max(next_row, y + height + GAP)
+        filled[x:x + span] = [y + height + GAP] * span
     return places
