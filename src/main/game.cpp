@@ -25,11 +25,11 @@ Game::Game(Engine& engine, Settings settings, const Modules& modules, std::strin
 
         load(modules.scenes);
         if (!first_scene.empty()) context.go_to(first_scene);
+        engine.settle();
         if (build.targetPlatform == Target::play && build.game_services_enabled) {
             load(modules.gamenetworks);
         }
     });
-    engine.settle();
 }
 
 Game::~Game() {
@@ -45,15 +45,20 @@ void Game::start_services(const Modules& modules) {
 
     if (build.push_notifications) load(modules.lib_notification);
     if (build.showAds) {
-        context.utils.init_google_analytics();
-        context.utils.init_firebase_analytics();
+        attempt([&] { context.utils.init_google_analytics(); });
+        attempt([&] { context.utils.init_firebase_analytics(); });
     }
-    if (modules.lib_ads) context.lib_ads = modules.lib_ads(context);
+    if (modules.lib_ads) attempt([&] { context.lib_ads = modules.lib_ads(context); });
     context.sounds.start();
 }
 
 void Game::load(const Modules::Loader& loader) {
-    if (loader) loaded_.push_back(loader(context));
+    if (loader) attempt([&] { loaded_.push_back(loader(context)); });
+}
+
+/// A service that fails to start is reported, and must not leave the player with a black screen.
+void Game::attempt(const Callback& step) {
+    context.engine().supervisor.guard("start-up", step);
 }
 
 /// The back key is consumed whatever comes of it, so it never leaves the game.

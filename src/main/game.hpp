@@ -18,6 +18,7 @@ public:
 private:
     void start_services(const Modules& modules);
     void load(const Modules::Loader& loader);
+    void attempt(const Callback& step);
     bool on_key(const KeyEvent& event);
 
     std::vector<std::shared_ptr<void>> loaded_;

@@ -37,6 +37,7 @@ const Sound* Sounds::load_sound(std::string_view name) {
         if (row == sounds_def.end() || !alive()) return nullptr;
         const auto& [key, def] = *row;
         known = sounds_.emplace(key, audio_.load(def.filename)).first;
+        if (!known->second) return nullptr;
         context_.debug_log(tag, "loaded sound: " + key);
         context_.utils.print_r({{"filename", def.filename}, {"volume", def.volume}}, key);
     }

@@ -19,7 +19,10 @@ float Layout::calcYBottom(float y) const {
 
 Density Layout::getSuffix() const {
     const Screen& screen = context_.engine().screen;
-    const double scale = std::round(screen.scale() * 1e10) / 1e10;
+    // The screen's own scale is a float, which has too few digits for ten decimal places.
+    const double exact = std::min(screen.pixels.width / double{Screen::content.width},
+                                  screen.pixels.height / double{Screen::content.height});
+    const double scale = std::round(exact * 1e10) / 1e10;
     return screen.is_hd() ? Density{"-hd", 0.5f, scale} : Density{"", 1, scale};
 }
 
