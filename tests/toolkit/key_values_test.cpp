@@ -1,0 +1,77 @@
+#include "support/bare_game.hpp"
+#include "toolkit/strings.hpp"
+
+namespace dovrana {
+namespace {
+
+using namespace testing;
+
+TEST(Split, DropsOnlyAnEmptyFirstOrLastField) {
+    EXPECT_THAT(split("a~b~", "~"), ElementsAre("a", "b"));
+    EXPECT_THAT(split("~a", "~"), ElementsAre("a"));
+    EXPECT_THAT(split("~~a~~b~~", "~"), ElementsAre("", "a", "", "b", ""));
+    EXPECT_THAT(split("a<=>b", "<=>"), ElementsAre("a", "b"));
+    EXPECT_THAT(split("a b"), ElementsAre("a", "b"));
+    EXPECT_THAT(split("", "~"), IsEmpty());
+}
+
+TEST(KeyValueFormat, WritesEveryKindOfValueAndReadsItBack) {
+    const KeyValues table{.values = {{"a", true}, {"b", 1800000000.0}, {"c", "x"}, {3.0, 0.5}},
+                          .tables = {{"d", {{"e", 1.0}, {"f", false}}}}};
+    EXPECT_THAT(split(table.encode(), "~"),
+                UnorderedElementsAre("a<=>true", "b<=>1800000000", "c<=>x", "3<=>0.5", "d:e<=>1",
+                                     "d:f<=>false"));
+    EXPECT_EQ(KeyValues::decode(table.encode()), table);
+    const KeyValues third{.values = {{"third", 1.0 / 3}}};
+    EXPECT_EQ(third.encode(), "third<=>0.33333333333333~");
+}
+
+TEST(KeyValueFormat, ReadsBrokenPiecesAsFarAsTheyGo) {
+    const KeyValues expected{.values = {{"a", 1.0}, {"b", "nan"}, {"c", "12x"}},
+                             .tables = {{"d", {{"e", 2.0}}}}};
+    EXPECT_EQ(KeyValues::decode("~~a<=>1<=>2~empty<=>~bare~:~b<=>nan~d:e<=>2:3~c<=>12x"), expected);
+}
+
+using OptionsRecord = BareGameTest;
+
+TEST_F(OptionsRecord, AMissingFileSaysSo) {
+    Context& context = start();
+    take_printed();
+    EXPECT_FALSE(context.load_save.Load());
+    EXPECT_THAT(take_printed(), ElementsAre("No data to load yet."));
+}
+
+TEST_F(OptionsRecord, IsCreatedOnceAndKeepsOneFieldWhenAnotherIsSet) {
+    Database& database = start().database;
+    EXPECT_TRUE(database.new_record());
+    game->system.pass(10s);
+    EXPECT_TRUE(database.new_record());
+    EXPECT_THAT(
+        split(read_document("options.data"), "~"),
+        UnorderedElementsAre("rate_dialog_choice<=>1", "rate_dialog_first_show_date<=>1800000000"));
+    EXPECT_FALSE(database.getGift());
+
+    database.setGift(5);
+    database.setRateDialog(RateChoice::rated, 6);
+    EXPECT_EQ(database.getGift(), 5);
+    EXPECT_THAT(database.getRateDialog(), FieldsAre(RateChoice::rated, 6));
+}
+
+TEST_F(OptionsRecord, MendsABadFieldAndKeepsTheOthers) {
+    Database& database = start().database;
+    write_document("options.data",
+                   "rate_dialog_choice<=>2~rate_dialog_first_show_date<=>soon~later:a<=>1~");
+    database.new_record();
+    EXPECT_THAT(split(read_document("options.data"), "~"),
+                UnorderedElementsAre("rate_dialog_choice<=>2", "later:a<=>1",
+                                     "rate_dialog_first_show_date<=>1800000000"));
+
+    write_document("options.data",
+                   "rate_dialog_choice<=>7~rate_dialog_first_show_date<=>9~"
+                   "gift_last_show_date<=>1e300~");
+    EXPECT_THAT(database.getRateDialog(), FieldsAre(RateChoice::ask_again, 9));
+    EXPECT_FALSE(database.getGift());
+}
+
+}  // namespace
+}  // namespace dovrana

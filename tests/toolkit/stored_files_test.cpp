@@ -1,0 +1,124 @@
+#include "support/bare_game.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+namespace {
+
+using namespace testing;
+
+using nlohmann::json;
+
+using SessionRecord = BareGameTest;
+
+TEST_F(SessionRecord, KeepsItsGoodFieldsAndUnknownMembersAndDropsTheBadOnes) {
+    write_document("session.dat", R"({
+        "suggestions": [4, 1], "vacation_suggestions": [2, 4], "music": false, "sound": "no",
+        "music_volume": 9, "sound_volume": 0.25, "music_index": 1.5, "show_video": 0,
+        "language_index": 3, "first_run": 1700000000, "first_day_rate": 2, "later": {"a": [1]}})");
+    ASSERT_TRUE(start().utils.saveSession());
+    EXPECT_EQ(json::parse(read_document("session.dat")), json::parse(R"({
+        "suggestions": [4, 1], "vacation_suggestions": [], "music": false, "sound": true,
+        "music_volume": 0.5, "sound_volume": 0.25, "music_index": 1, "show_video": true,
+        "notifications": true, "gpgs": true,
+        "language_index": 3, "first_run": 1700000000, "later": {"a": [1]}})"));
+}
+
+TEST_F(SessionRecord, TakesNoQueueAndNoDateThatTheGameCannotUse) {
+    for (const std::string bad :
+         {"[1, 7]", "[0]", "[1.5]", R"(["1"])", "[[1]]", "{}", R"("today")", "-1", "1e300"}) {
+        write_document("session.dat", R"({"sound": false, "suggestions": )" + bad +
+                                          R"(, "first_run": )" + bad + "}");
+        const Session& session = start().session;
+        EXPECT_THAT(session.suggestions, IsEmpty()) << bad;
+        EXPECT_EQ(session.first_run, options.host.epoch) << bad;
+        EXPECT_FALSE(session.sound) << bad;
+    }
+}
+
+using JsonFiles = BareGameTest;
+
+TEST_F(JsonFiles, AreWrittenToTheDocumentsAndReadFromEitherFolder) {
+    write_file("table.json", "[1]");
+    Utils& utils = start().utils;
+    EXPECT_FALSE(utils.fileExists("table.json"));
+    EXPECT_FALSE(utils.loadTable("table.json").has_value());
+    EXPECT_THROW(utils.fileExists(""), std::invalid_argument);
+
+    const json table{{"text", std::string(100, '[') + "\"\\"}};
+    EXPECT_TRUE(utils.saveTable(table, "table.json"));
+    EXPECT_EQ(utils.loadTable("table.json").value(), table);
+    EXPECT_EQ(utils.loadTable("table.json", Directory::resources).value(), json::array({1}));
+    EXPECT_TRUE(utils.saveTable({{"text", "\xff"}}, "table.json"));
+    EXPECT_FALSE(utils.saveTable(table, "../table.json"));
+}
+
+/// Saves each kind of file with one value and then with another.
+class FailingSaves : public BareGameTest {
+protected:
+    using Save = std::function<bool(int)>;
+
+    /// Tries `fault(1)`, `fault(2)` and on, until `passed` says that the save got by it.
+    void try_faults(const std::function<void(int)>& fault,
+                    const std::function<bool(bool)>& passed) {
+        Context& context = start();
+        const std::map<std::string, Save> saves{
+            {"session.dat",
+             [&](int value) {
+                 context.session.suggestions = {value};
+                 return context.utils.saveSession();
+             }},
+            {"coins.dat",
+             [&](int value) {
+                 return context.utils.saveTable({{"coins", value}}, "coins.dat");
+             }},
+            {"data.txt",
+             [&](double value) {
+                 return context.load_save.Save({.values = {{"key", value}}});
+             }},
+            {"options.data", [&](int value) { return context.database.setGift(value); }},
+        };
+        for (const auto& [name, save] : saves) {
+            ASSERT_TRUE(save(2));
+            const std::string fresh = read_document(name);
+            int refusals = 0;
+            for (int n = 1; n < 1000; ++n) {
+                ASSERT_TRUE(save(1));
+                const std::string old = read_document(name);
+                fault(n);
+                const bool saved = save(2);
+                const bool was_last = passed(saved);
+                disk.heal();
+                ASSERT_EQ(read_document(name), saved ? fresh : old) << name << ", fault " << n;
+                refusals += !saved;
+                if (was_last) break;
+            }
+            EXPECT_GE(refusals, 4) << name;
+        }
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(game->documents)), 4);
+    }
+};
+
+TEST_F(FailingSaves, LeaveTheOldFileOrTheNewWhicheverCallFails) {
+    try_faults([this](int n) { disk.fail_call(n); }, [this](bool) { return !disk.has_failed(); });
+}
+
+TEST_F(FailingSaves, LeaveTheOldFileWhereverTheDiskRunsFull) {
+    // Long files are tried in strides, short ones byte by byte.
+    try_faults([this](int n) { disk.fill_after(n < 6 ? n - 1 : n * n); },
+               [](bool saved) { return saved; });
+}
+
+TEST_F(FailingSaves, AtTheFirstStartLeaveNoRecordOrAWholeOne) {
+    for (int n = 1; n == 1 || disk.has_failed(); ++n) {
+        std::filesystem::remove(options.host.documents / "session.dat");
+        disk.fail_call(n);
+        const Context& context = start();
+        EXPECT_EQ(context.session.first_run, options.host.epoch);
+        if (!context.utils.fileExists("session.dat")) continue;
+        EXPECT_EQ(json::parse(read_document("session.dat")), context.session.to_json()) << n;
+    }
+}
+
+}  // namespace
+}  // namespace dovrana
