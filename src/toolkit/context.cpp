@@ -13,6 +13,7 @@ Context::Context(Engine& engine, Settings settings)
       osd(engine),
       sounds(*this),
       ui_effects(*this),
+      lib_particles(*this),
       parental_gate(*this) {}
 
 Context::~Context() {

@@ -5,6 +5,7 @@
 #include "toolkit/database.hpp"
 #include "toolkit/debug/console.hpp"
 #include "toolkit/debug/osd.hpp"
+#include "toolkit/lib_particles.hpp"
 #include "toolkit/parental_gate.hpp"
 #include "toolkit/screen_frame.hpp"
 #include "toolkit/session.hpp"
@@ -35,6 +36,7 @@ public:
     Osd osd;
     Sounds sounds;
     UiEffects ui_effects;
+    StarEffects lib_particles;
     ParentalGate parental_gate;
     std::shared_ptr<AdMediator> lib_ads = std::make_shared<NoAds>();
 
