@@ -1,9 +1,24 @@
 #include "main/modules.hpp"
 
+#include "clinic/clinic.hpp"
+#include "minigames/minigames.hpp"
+#include "rooms/rooms.hpp"
+
 namespace dovrana {
+namespace {
+
+std::shared_ptr<void> load_scenes(Context& context) {
+    auto clinic = std::make_shared<Clinic>(context);
+    define_clinic_scenes(*clinic);
+    define_minigame_scenes(*clinic);
+    define_room_scenes(*clinic);
+    return clinic;
+}
+
+}  // namespace
 
 Modules standard_modules() {
-    return {};
+    return {.scenes = load_scenes};
 }
 
 }  // namespace dovrana

@@ -86,6 +86,9 @@ Settings::Settings(Target target, bool is_debug, const SystemInfo& system,
     }
 
     ReviewURL = review_url(target, sku, deployment);
+    const std::string web_host = deployment.text("hosts.web");
+    privacy_policy_url = "https://" + (web_host.empty() ? deployment.text("web_site") : web_host) +
+                         "/privacy-policy.shtml";
     rate_dialog_title = "Rate " + appName;
     rate_dialog_message = "If you enjoy using " + appName +
                           ", would you mind taking a moment to rate it? It wouldn't take more than "

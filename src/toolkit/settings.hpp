@@ -81,6 +81,7 @@ struct Settings {
     std::string ReviewURL;
 
     // Online services
+    std::string privacy_policy_url;
     bool parental_gate = false;
     bool push_notifications = false;
     bool game_services_enabled = false;

@@ -1,0 +1,19 @@
+#include "minigames/minigames.hpp"
+
+#include "minigames/minigame.hpp"
+
+namespace dovrana {
+namespace {
+
+template <class... Kinds>
+void define([[maybe_unused]] Clinic& clinic) {
+    (clinic.define_scene<MinigameScene<Kinds>>(std::string(Kinds::game_spec.scene)), ...);
+}
+
+}  // namespace
+
+void define_minigame_scenes(Clinic& clinic) {
+    define<>(clinic);
+}
+
+}  // namespace dovrana

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "clinic/progress_strip.hpp"
+
+namespace dovrana {
+
+class Room;
+
+/// Counts the steps of a treatment, and starts the room's ending when it is full.
+class ProgressLine : public ProgressStrip {
+public:
+    ProgressLine(Group& parent, Room& room, int actions);
+
+    /// By slot: what finishes a rubbing step. It is called at every rub once the slot is full.
+    std::map<int, Callback> callback;
+
+    void addPoints() { score(1, 500ms); }
+    void addHalfPoints() { score(0.5, 200ms); }
+    void removePoints();
+
+    /// A rub of so many units. Each slot fills one step, and finishes at the next call.
+    void smearPoints(float distance, int slot);
+
+    /// Whether the last step is done and its fill is still growing toward the ending.
+    bool is_finishing() const { return is_full() && growing_.running(); }
+
+private:
+    void score(double steps, Duration time);
+
+    Room& room_;
+    std::map<int, double> smear_distance_;  // in steps
+    TaskHandle growing_;
+};
+
+class HomeButton : public GameObject {
+public:
+    /// `place` is the middle of its left edge.
+    HomeButton(Group& parent, Room& room, Vec2 place);
+
+    void hide();
+    void show();
+
+private:
+    Room& room_;
+};
+
+/// Slides up over the room and opens the win card. No room uses it.
+class NextButton : public GameObject {
+public:
+    NextButton(Group& parent, Room& room, Vec2 place);
+};
+
+}  // namespace dovrana
