@@ -9,11 +9,12 @@ import copies
 import fonts
 import patient
 import pictures
+import sounds
 from job import BakeError
 from runner import bake
 
 # One module for each kind of source, each with a function jobs(assets).
-KINDS = (copies, fonts, patient, pictures)
+KINDS = (copies, fonts, patient, pictures, sounds)
 
 
 def parse_options() -> argparse.Namespace:
