@@ -89,8 +89,8 @@ class OggSounds(unittest.TestCase):
         def check(_, sound):
             near = RATE // 20
             joined = np.concatenate([sound[-near:], sound[:near]])
-            steps = np.abs(np.diff(joined))
-            self.assertLess(steps[near - 1], np.percentile(steps, 99))
+            kinks = np.abs(np.diff(joined, 3))  # a jump stands out more here than among plain steps
+            self.assertLess(kinks[near - 3 : near].max(), 2 * np.percentile(kinks, 99))
             self.assertGreater(min(joined[:near].std(), joined[near:].std()), sound.std() / 8)
 
         self.each(check, LOOPS)
