@@ -5,10 +5,11 @@ import math
 from pathlib import Path
 
 from choreography import Animation, Pose, Script
+from rig import FILE_UNITS
 
-FILE_UNITS = 1 / (0.25 * 0.95)  # to a content unit, for a patient in a treatment room
 SAMPLES = 60  # a second
 SHUT = 32  # how far a lid slides
+DROOPING = 18  # past this it hurries, since an eye that is nearly shut looks blank
 LEG = 90  # from hip to ankle
 HAIR_LAG = 0.1  # seconds
 SHARED_SOUNDS = {"tissue"}  # the others have a group for each body
@@ -70,7 +71,8 @@ def _performed(animation: Animation, time: float) -> Pose:
             add(f"pupil_{side}.{axis}", value)
         add(f"hair_{side}.turn", swing + lift * outward)
 
-        lid = pose[f"lid_{side}.y"] = min(SHUT, pose.get(f"lid_{side}.y", 0))
+        lid = pose.get(f"lid_{side}.y", 0)
+        lid = pose[f"lid_{side}.y"] = min(SHUT, lid + 2 * max(0, lid - DROOPING))
         shut_eye = pose.get(f"eye_{side}", "closed")
         pose[f"eye_{side}"] = shut_eye if lid > SHUT - 3 else "open"
 

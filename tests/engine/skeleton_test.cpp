@@ -1,0 +1,241 @@
+#include "engine/skeleton/skeleton.hpp"
+
+#include "engine/skeleton/animation_state.hpp"
+#include "support/engine_fixture.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+namespace {
+
+using Json = nlohmann::json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr auto atlas_file = R"({"pages": ["doll.png"], "regions": {"white": [0, 2, 2, 4, 4]}})";
+
+constexpr auto skeleton_file = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 40, "y": 80}],
+  "slots": [{"name": "body", "bone": "root", "attachment": "cloth"},
+            {"name": "hand", "bone": "arm", "attachment": "cloth"},
+            {"name": "face", "bone": "root"}],
+  "skins": {
+    "default": {"face": {"smile": {"region": "white", "width": 4, "height": 4}}},
+    "red": {
+      "body": {"cloth": {"region": "white", "width": 40, "height": 40, "color": [1, 0, 0]}},
+      "hand": {"cloth": {"region": "white", "uvs": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 2],
+                         "vertices": [[[1, 0, 0, 1]], [[1, 20, 0, 1]],
+                                      [[0, 40, 60, 0.5], [1, 0, -20, 0.5]]]}}},
+    "blue": {"body": {"cloth": {"region": "white", "width": 40, "height": 40}},
+             "face": {"smile": {"region": "white", "width": 8, "height": 8}}}},
+  "animations": {
+    "reach": {"duration": 1, "bones": {"arm": {"x": [0, 0, 0, 1, 100, 0]}},
+              "slots": {"face": [[0, null], [0.5, "smile"]]},
+              "events": [[0, "off"], [1, "there", "loud"]]},
+    "turn": {"duration": 0.5, "bones": {"arm": {"x": [0, 0, 0], "rotation": [0, 90, 0]}}}}})";
+
+template <class... Texts>
+auto is_refused_naming(Texts... texts) {
+    return ThrowsMessage<std::exception>(AllOf(HasSubstr(texts)...));
+}
+
+class SkeletonTest : public EngineTest {
+public:
+    Skeleton& add_doll(const std::string& name, const std::string& skeleton = skeleton_file,
+                       const std::string& atlas = atlas_file) {
+        write_image("doll.png", 8, 8, colors::white);
+        write_file(name + ".json", skeleton);
+        write_file(name + ".atlas", atlas);
+        auto& made =
+            root.add<Skeleton>(engine.skeletons.load(name + ".json", name + ".atlas"), 0.5f);
+        made.move_to({100, 200});
+        made.flip_y = true;
+        return made;
+    }
+
+    SkeletonTest() {
+        state.on_start = [this](int, const Animation& it) { log.push_back("start " + it.name); };
+        state.on_end = [this](int, const Animation& it) { log.push_back("end " + it.name); };
+        state.on_complete = [this](int, const Animation& it) { log.push_back("done " + it.name); };
+        state.on_event = [this](int, const AnimationEvent& it) {
+            log.push_back(it.name + it.value);
+        };
+    }
+
+    /// What was reported since the last step.
+    std::vector<std::string> step(float dt) {
+        state.update(dt);
+        state.apply(doll);
+        doll.update_world_transform();
+        return std::exchange(log, {});
+    }
+
+    std::vector<std::string> shown() {
+        doll.update_world_transform();
+        std::vector<Sighting> sightings;
+        doll.look(1, sightings);
+        std::vector<std::string> names;
+        for (const Sighting& piece : sightings) names.push_back(piece.skin + " " + piece.name);
+        return names;
+    }
+
+    Skeleton& doll = add_doll("doll");
+    AnimationStateData mixes{doll.data()};
+    AnimationState state{mixes};
+    std::vector<std::string> log;
+};
+
+TEST_F(SkeletonTest, SkinsLayerAndVanishWholePastAnEmptySlot) {
+    doll.set_skin("red");
+    doll.set_skin("blue");
+    doll.set_attachment("face", "smile");
+    EXPECT_THAT(shown(), ElementsAre("blue cloth", "red cloth", "blue smile"));
+
+    doll.set_skin("red");
+    doll.set_attachment("face", "smile");
+    EXPECT_THAT(shown(), ElementsAre("red cloth", "red cloth", "default smile"));
+
+    EXPECT_FALSE(doll.remove_skin("green"));
+    EXPECT_TRUE(doll.remove_skin("blue"));
+    EXPECT_TRUE(doll.remove_skin("red"));
+    EXPECT_THAT(shown(), ElementsAre("default smile"));
+}
+
+TEST_F(SkeletonTest, MeshesFollowTheirBonesByWeightAndTakeTouches) {
+    doll.set_skin("red");
+    state.set_animation(0, "turn");
+    step(0);
+    const Rect hand = find("cloth")->bounds;
+    EXPECT_NEAR(hand.left, 120, 0.01);
+    EXPECT_NEAR(hand.top, 150, 0.01);
+    EXPECT_NEAR(hand.right, 125, 0.01);
+    EXPECT_NEAR(hand.bottom, 165, 0.01);
+
+    int touches = 0;
+    doll.on_touch(doll, [&](const Touch& touch) { touches += touch.phase == TouchPhase::began; });
+    tap({122, 160});
+    tap({95, 160});  // between the pieces
+    EXPECT_EQ(touches, 1);
+
+    doll.flip_x = true;
+    step(0);
+    EXPECT_NEAR(find("cloth")->bounds.right, 80, 0.01);
+}
+
+TEST_F(SkeletonTest, AnAlphaIsOneSkeletonsOwnAndShowsAtTheNextUpdate) {
+    Skeleton& twin = add_doll("doll");
+    ASSERT_EQ(&twin.data(), &doll.data());
+    twin.x = 200;
+    for (Skeleton* each : {&doll, &twin}) each->set_skin("red");
+    step(0);
+    doll.set_temp_alpha("red", "cloth", 0.5f);
+    EXPECT_THAT(snapshot().at({100, 200}), is_about(255, 0, 0));
+
+    step(0);
+    twin.update_world_transform();
+    EXPECT_THAT(snapshot().at({100, 200}), is_about(128, 0, 0));
+    EXPECT_THAT(snapshot().at({200, 200}), is_about(255, 0, 0));
+}
+
+TEST_F(SkeletonTest, KeysEaseOnTopOfTheSetupPositionAndMix) {
+    doll.set_setup_position(1, {30, 40});
+    state.set_animation(0, "reach");
+    step(0.25f);
+    EXPECT_NEAR(doll.bone_position("arm").x, 30 + 50 * 0.15625, 0.01);
+    EXPECT_THAT(shown(), IsEmpty());
+    step(0.9f);
+    EXPECT_THAT(shown(), ElementsAre("default smile"));
+
+    mixes.set_mix("reach", "turn", 0.4f);
+    state.set_animation(0, "turn");
+    step(0.1f);
+    EXPECT_NEAR(doll.bone_position("arm").x, 30 + 50 * 0.75, 0.01);
+    step(0.4f);
+    EXPECT_NEAR(doll.bone_position("arm").x, 30, 0.01);
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheLoopInProgress) {
+    state.add_animation(0, "reach", true);
+    EXPECT_THAT(step(0.75f), ElementsAre("start reach", "off"));
+    EXPECT_THAT(step(0.5f), ElementsAre("thereloud", "done reach", "off"));
+    state.add_animation(0, "turn");
+    state.add_animation(0, "reach", false, 0.25f);
+    EXPECT_THAT(step(0.5f), IsEmpty());
+    EXPECT_THAT(step(0.5f), ElementsAre("thereloud", "done reach", "end reach", "start turn"));
+    EXPECT_THAT(step(0.375f), ElementsAre("done turn"));
+    EXPECT_THAT(step(0.25f), ElementsAre("end turn", "start reach", "off"));
+
+    state.add_animation(0, "reach");
+    state.set_animation(0, "turn");
+    EXPECT_THAT(step(1), ElementsAre("end reach", "start turn", "done turn"));
+    state.clear_track(0);
+    EXPECT_EQ(state.current(0), nullptr);
+}
+
+TEST_F(SkeletonTest, AnHourInOneStepIsSilentAndLandsInTheRightPose) {
+    state.set_animation(0, "turn");
+    state.add_animation(0, "reach", true);
+    const auto reported = step(3601);
+    EXPECT_LT(reported.size(), 10U);
+    EXPECT_THAT(reported, testing::Not(testing::Contains("off")));
+    EXPECT_NEAR(doll.bone_position("arm").x, 20 + 25, 0.01);
+
+    // Nor can a callback that keeps restarting an animation stretch the step.
+    int restarts = 0;
+    state.on_complete = [&](int, const Animation&) {
+        ++restarts;
+        state.set_animation(0, "turn");
+    };
+    step(3600);
+    EXPECT_LT(restarts, 10);
+}
+
+TEST_F(SkeletonTest, UnknownNamesAreRefusedByName) {
+    const auto refused = is_refused_naming("doll.json", "nope");
+    EXPECT_THAT([&] { doll.set_skin("nope"); }, refused);
+    EXPECT_THAT([&] { doll.set_attachment("nope", "smile"); }, refused);
+    EXPECT_THAT([&] { doll.set_attachment("face", "nope"); }, refused);
+    EXPECT_THAT([&] { doll.set_temp_alpha("red", "nope", 0); }, refused);
+    EXPECT_THAT([&] { state.set_animation(0, "nope"); }, refused);
+    EXPECT_THAT([&] { mixes.set_mix("turn", "nope", 1); }, refused);
+}
+
+TEST_F(SkeletonTest, BrokenFilesAreRefusedByName) {
+    const std::pair<const char*, Json> faults[] = {{"/bones/0/parent", "arm"},
+                                                   {"/bones/1/x", 1e30},
+                                                   {"/slots/0/bone", "leg"},
+                                                   {"/skins/red/body/cloth/region", "black"},
+                                                   {"/skins/red/hand/cloth/triangles/2", 3},
+                                                   {"/skins/red/hand/cloth/triangles/3", 0},
+                                                   {"/skins/red/hand/cloth/uvs", {0, 0}},
+                                                   {"/skins/red/hand/cloth/vertices/0/0/0", -1},
+                                                   {"/animations/reach/duration", 0},
+                                                   {"/animations/reach/bones/arm/x", Json::array()},
+                                                   {"/animations/reach/bones/arm/x/0", 2},
+                                                   {"/animations/reach/bones/arm/z", {0, 0, 0}},
+                                                   {"/animations/reach/slots/face/1/1", "frown"},
+                                                   {"/animations/reach/events/0", 7}};
+    for (const auto& [where, value] : faults) {
+        Json broken = Json::parse(skeleton_file);
+        broken[Json::json_pointer(where)] = value;
+        EXPECT_THAT([&] { add_doll("bad", broken.dump()); },
+                    is_refused_naming("cannot", "bad.json"))
+            << where;
+    }
+    EXPECT_THAT([&] { add_doll("bad", "{\"bones"); }, is_refused_naming("cannot", "bad.json"));
+
+    const auto with_region = [&](const std::string& region) {
+        return [=, this] {
+            add_doll("bad", skeleton_file,
+                     R"({"pages": ["doll.png"], "regions": {"white": )" + region + "}}");
+        };
+    };
+    EXPECT_THAT(with_region("[1, 0, 0, 4, 4]"), is_refused_naming("bad.atlas", "index"));
+    EXPECT_THAT(with_region("[0, 6, 0, 4, 4]"), is_refused_naming("doll.png", "too small"));
+}
+
+}  // namespace
+}  // namespace dovrana
