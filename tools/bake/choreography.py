@@ -11,6 +11,7 @@ Pose = dict[str, float | str]
 
 PROPERTIES = ("x", "y", "turn", "wide", "tall")
 SETTLING = 0.4  # seconds in which every animation comes to its last pose
+LONG_LID_MOVE = 18  # a longer one is done early: eyes do not open slowly
 
 
 def _smooth(t: float) -> float:
@@ -77,7 +78,9 @@ def _ease(pose: Pose, move: Move, time: float) -> None:
     for channel in {*move.values, *(pose if move.whole else ())}:
         if "." in channel:
             value = pose.get(channel, 0)
-            pose[channel] = value + (move.values.get(channel, 0) - value) * amount
+            way = move.values.get(channel, 0) - value
+            opens_or_shuts = channel.startswith("lid_") and abs(way) > LONG_LID_MOVE
+            pose[channel] = value + way * (_smooth(min(1, 2.5 * part)) if opens_or_shuts else amount)
         elif amount >= 0.4 and channel in move.values:
             pose[channel] = move.values[channel]
         elif amount >= 0.4:
