@@ -11,6 +11,7 @@ Pose = dict[str, float | str]
 
 PROPERTIES = ("x", "y", "turn", "wide", "tall")
 SETTLING = 0.4  # seconds in which every animation comes to its last pose
+SWITCH = 0.4  # how far into a move its pictures change; a shut eye's must be ready at once
 LONG_LID_MOVE = 18  # a longer one is done early: eyes do not open slowly
 
 
@@ -81,9 +82,9 @@ def _ease(pose: Pose, move: Move, time: float) -> None:
             way = move.values.get(channel, 0) - value
             opens_or_shuts = channel.startswith("lid_") and abs(way) > LONG_LID_MOVE
             pose[channel] = value + way * (_smooth(min(1, 2.5 * part)) if opens_or_shuts else amount)
-        elif amount >= 0.4 and channel in move.values:
+        elif channel in move.values and (amount >= SWITCH or channel.startswith("eye_")):
             pose[channel] = move.values[channel]
-        elif amount >= 0.4:
+        elif amount >= SWITCH:
             del pose[channel]
 
 
