@@ -81,7 +81,7 @@ TEST_P(PatientArtTest, EveryAnimationIsThereKeysThePupilsAndNamesItsOwnSounds) {
         EXPECT_EQ(std::ranges::count_if(animation.curves, moves_a_pupil), 4);
         for (const AnimationEvent& event : animation.events) {
             EXPECT_TRUE(event.name == "tissue" || event.name[0] == GetParam()[0]) << event.name;
-            EXPECT_TRUE(context.sounds.play_event_sound(event.name)) << event.name;
+            EXPECT_FALSE(event_sounds(context.sounds.sounds_def, event.name).empty()) << event.name;
         }
     }
 }
