@@ -83,6 +83,7 @@ void Room::tick() {
 
 void Room::onComplete() {
     if (!std::exchange(open_, false)) return;
+    if (spreadingRect) spreadingRect->destroy();
     on_complete();
     if (spec.ends_with_success_sound) sounds().play_sound("success");
     context().lib_particles.big_burst(layer("tools"), content_center + Vec2{0, 30});
@@ -116,6 +117,7 @@ void Room::abandon_treatment() {
 
 void Room::disable_touch() {
     for (const Handle<Tool>& tool : tools_) tool->disableTouch();
+    if (spreadingRect) spreadingRect->destroy();
 }
 
 void Room::onBackButtonPressed() {

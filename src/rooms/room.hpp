@@ -53,8 +53,9 @@ public:
     const RoomSpec spec;
 
     Handle<Tool> toolActive;
-    bool smearing = false;  // the finger itself is rubbing
-    bool rndSad = true;     // the idle prompt plays sad animations
+    Handle<Node> spreadingRect;  // where an ointment waits to be rubbed in
+    bool smearing = false;       // the finger itself is rubbing
+    bool rndSad = true;          // the idle prompt plays sad animations
     bool enabled = false;
 
     /// Whether every cure flag is set.

@@ -11,6 +11,7 @@ Tool::Tool(Group& parent, Room& room, const ToolSpec& tool_spec)
     on_grab(*this, {.began = [this](const Touch& touch) { pick_up(touch); },
                     .moved =
                         [this](const Touch& touch) {
+                            if (!follows_finger()) return;
                             cancel_transition("lift");  // it would pull the tool back
                             on_drag(touch.position - offset_);
                         },
@@ -40,6 +41,7 @@ void Tool::pick_up(const Touch& touch) {
         tween("lift", *this, {.y = touch.position.y - spec.lift}, spec.lift_time, easing::out_sine);
     }
     on_pick_up(touch);
+    if (spec.queues_rest) room_.queue({resting()});
     tween(*this, {.scale = spec.held_scale, .rotation = spec.held_rotation}, spec.lift_time,
           easing::out_sine);
 }
@@ -54,6 +56,7 @@ void Tool::returnToShelf(bool jump) {
     cancel_transition("glide");
     if (jump) move_to(spec.shelf);
     on_return();
+    if (spec.queues_rest) room_.queue({resting()});
     tween("glide", *this, shelf_pose(), 100ms, easing::out_expo).then([this] { arrive(); });
 }
 

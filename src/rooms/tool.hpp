@@ -17,6 +17,7 @@ struct ToolSpec {
     bool draws_eyes = false;     // the patient watches it
     bool raises_ui = false;      // besides the room's layer "tools"
     bool jumps_home = false;     // at the ending it does not glide
+    bool queues_rest = false;    // for the patient, whenever it is taken and whenever it returns
     std::string_view grab_line;  // for the debug log
 
     // The bounce of the idle prompt.
@@ -49,6 +50,8 @@ public:
     /// Bounces, to catch the player's eye.
     void prompt();
 
+    Vec2 finger_offset() const { return offset_; }
+
 protected:
     // In the order in which they come.
     virtual void on_pick_up(const Touch&) {}
@@ -58,6 +61,7 @@ protected:
     virtual void on_arrival() {}
 
     virtual bool draws_eyes() const { return spec.draws_eyes; }
+    virtual bool follows_finger() const { return true; }
     virtual TweenGoal shelf_pose() const;
 
     /// Takes the tool out of the finger's hands for a step that runs by itself. It stays in hand,
