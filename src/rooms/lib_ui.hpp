@@ -6,6 +6,9 @@ namespace dovrana {
 
 class Room;
 
+/// A move of no more than this is a finger at rest, though it counts on the progress line.
+inline constexpr float least_rub = 0.5f;
+
 /// Counts the steps of a treatment, and starts the room's ending when it is full.
 class ProgressLine : public ProgressStrip {
 public:

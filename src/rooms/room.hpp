@@ -15,6 +15,9 @@ namespace dovrana {
 
 class WinPopup;
 
+inline constexpr std::array<std::string_view, 7> plain_layers{
+    "back", "middle", "front", "character", "tools", "ui", "popup"};
+
 struct RoomSpec {
     std::string_view scene_name;
     Disease disease;

@@ -1,6 +1,8 @@
 #include "rooms/rooms.hpp"
 
-#include "rooms/room.hpp"
+#include "rooms/peanut/peanut_room.hpp"
+#include "rooms/pollen/pollen_room.hpp"
+#include "rooms/seafood/seafood_room.hpp"
 
 namespace dovrana {
 namespace {
@@ -13,7 +15,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_room_scenes(Clinic& clinic) {
-    define<>(clinic);
+    define<PeanutRoom, PollenRoom, SeafoodRoom>(clinic);
 }
 
 }  // namespace dovrana

@@ -6,6 +6,9 @@ namespace dovrana {
 
 class Room;
 
+/// The alpha of a look that a tool does not show at present. It takes no touches either.
+inline constexpr float unseen = 0.001f;
+
 struct ToolSpec {
     std::string_view key;
     Vec2 shelf;

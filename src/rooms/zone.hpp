@@ -17,4 +17,9 @@ struct Zone {
     }
 };
 
+/// Where a rash is.
+inline constexpr std::array<Zone, 3> arms_and_legs{{{.x = {-40, -15}, .y = {-200, -100}},
+                                                    {.x = {20, 40}, .y = {-200, -100}},
+                                                    {.x = {-25, 25}, .y = {-100, -25}}}};
+
 }  // namespace dovrana
