@@ -1,6 +1,6 @@
 #include "minigames/minigames.hpp"
 
-#include "minigames/minigame.hpp"
+#include "minigames/slingshot/slingshot_game.hpp"
 
 namespace dovrana {
 namespace {
@@ -13,7 +13,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_minigame_scenes(Clinic& clinic) {
-    define<>(clinic);
+    define<SlingshotGame>(clinic);
 }
 
 }  // namespace dovrana
