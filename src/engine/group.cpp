@@ -116,7 +116,7 @@ void Group::draw(Painter& painter) const {
     for (const auto& child : children_) child->paint(painter);
 }
 
-void Group::hit(Vec2 point, std::vector<Node*>& hits) {
+void Group::hit_test(Vec2 point, std::vector<Node*>& hits) {
     if (clip && !Rect::around({}, *clip).contains(point)) return;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
         (*child)->collect_hits(point, hits);

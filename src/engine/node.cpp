@@ -100,10 +100,10 @@ void Node::collect_hits(Vec2 point, std::vector<Node*>& hits) {
     const auto inverse = transform().inverse();
     if (!inverse) return;
     const Vec2 local = (*inverse)(point);
-    if (!mask_ || mask_->shows(local)) hit(local, hits);
+    if (!mask_ || mask_->shows(local)) hit_test(local, hits);
 }
 
-void Node::hit(Vec2 point, std::vector<Node*>& hits) {
+void Node::hit_test(Vec2 point, std::vector<Node*>& hits) {
     const auto box = extent({});
     if (box && box->contains(point)) hits.push_back(this);
 }

@@ -112,7 +112,7 @@ protected:
 
     // Both work in the node's own coordinates.
     virtual void draw(Painter& painter) const = 0;
-    virtual void hit(Vec2 point, std::vector<Node*>& hits);
+    virtual void hit_test(Vec2 point, std::vector<Node*>& hits);
 
 private:
     friend class Group;

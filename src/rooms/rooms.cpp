@@ -1,5 +1,6 @@
 #include "rooms/rooms.hpp"
 
+#include "rooms/bee/bee_room.hpp"
 #include "rooms/peanut/peanut_room.hpp"
 #include "rooms/pollen/pollen_room.hpp"
 #include "rooms/seafood/seafood_room.hpp"
@@ -15,7 +16,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_room_scenes(Clinic& clinic) {
-    define<PeanutRoom, PollenRoom, SeafoodRoom>(clinic);
+    define<BeeRoom, PeanutRoom, PollenRoom, SeafoodRoom>(clinic);
 }
 
 }  // namespace dovrana

@@ -57,7 +57,9 @@ void Tool::returnToShelf(bool jump) {
     if (jump) move_to(spec.shelf);
     on_return();
     if (spec.queues_rest) room_.queue({resting()});
-    tween("glide", *this, shelf_pose(), 100ms, easing::out_expo).then([this] { arrive(); });
+    tween("glide", *this, shelf_pose(), spec.glide_time, easing::out_expo).then([this] {
+        arrive();
+    });
 }
 
 void Tool::arrive() {
@@ -93,7 +95,7 @@ void Tool::take_over(Vec2 from_feet) {
     move_to(room_.feet() + from_feet);
 }
 
-Actor& Tool::action() {
+Group& Tool::action() {
     if (!action_) action_ = new_group();
     return *action_;
 }

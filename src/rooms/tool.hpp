@@ -17,11 +17,12 @@ struct ToolSpec {
     Duration lift_time = 100ms;
     float held_scale = 1;
     float held_rotation = 0;
-    bool draws_eyes = false;     // the patient watches it
-    bool raises_ui = false;      // besides the room's layer "tools"
-    bool jumps_home = false;     // at the ending it does not glide
-    bool queues_rest = false;    // for the patient, whenever it is taken and whenever it returns
-    std::string_view grab_line;  // for the debug log
+    Duration glide_time = 100ms;  // back to the shelf
+    bool draws_eyes = false;      // the patient watches it
+    bool raises_ui = false;       // besides the room's layer "tools"
+    bool jumps_home = false;      // at the ending it does not glide
+    bool queues_rest = false;     // for the patient, whenever it is taken and whenever it returns
+    std::string_view grab_line;   // for the debug log
 
     // The bounce of the idle prompt.
     std::array<float, 5> prompt_scales{1.2f, 0.9f, 1.1f, 0.95f, 0.85f};
@@ -76,7 +77,7 @@ protected:
 
     /// The owner for whatever must end when the tool returns: the tweens and timers of a step that
     /// runs by itself, and looping sounds.
-    Actor& action();
+    Group& action();
 
     /// Adds a picture from the room's folder.
     Image& add_picture(std::string_view name, Size size, Vec2 place = {});

@@ -27,14 +27,12 @@ constexpr std::array<Field<bool>, 5> switches{{{"music", &Session::music},
 constexpr std::array<Field<double>, 2> volumes{
     {{"music_volume", &Session::music_volume}, {"sound_volume", &Session::sound_volume}}};
 
-/// Empty unless every entry is a door.
+/// An entry that names no door is dropped.
 std::vector<int> doors_in(const json& list, int last_door) {
     std::vector<int> doors;
     if (!list.is_array()) return doors;
     for (const json& entry : list) {
-        const auto door = as_whole(as_number(entry), 1, last_door);
-        if (!door) return {};
-        doors.push_back(*door);
+        if (const auto door = as_whole(as_number(entry), 1, last_door)) doors.push_back(*door);
     }
     return doors;
 }

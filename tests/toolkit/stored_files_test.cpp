@@ -26,7 +26,7 @@ TEST_F(SessionRecord, KeepsItsGoodFieldsAndUnknownMembersAndDropsTheBadOnes) {
 
 TEST_F(SessionRecord, TakesNoQueueAndNoDateThatTheGameCannotUse) {
     for (const std::string bad :
-         {"[1, 7]", "[0]", "[1.5]", R"(["1"])", "[[1]]", "{}", R"("today")", "-1", "1e300"}) {
+         {"[7]", "[0]", "[1.5]", R"(["1"])", "[[1]]", "{}", R"("today")", "-1", "1e300"}) {
         write_document("session.dat", R"({"sound": false, "suggestions": )" + bad +
                                           R"(, "first_run": )" + bad + "}");
         const Session& session = start().session;

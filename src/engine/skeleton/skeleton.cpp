@@ -190,7 +190,7 @@ void Skeleton::draw(Painter& painter) const {
     }
 }
 
-void Skeleton::hit(Vec2 point, std::vector<Node*>& hits) {
+void Skeleton::hit_test(Vec2 point, std::vector<Node*>& hits) {
     const auto under_point = [&](const Piece& piece) {
         return piece.alpha >= least_alpha && box_of(piece, {}).contains(point);
     };

@@ -52,7 +52,7 @@ public:
 
 protected:
     void draw(Painter& painter) const override;
-    void hit(Vec2 point, std::vector<Node*>& hits) override;
+    void hit_test(Vec2 point, std::vector<Node*>& hits) override;
 
 private:
     struct Bone {
