@@ -5,6 +5,11 @@
 #include <nlohmann/json.hpp>
 
 namespace dovrana {
+namespace {
+
+constexpr Duration memory_overlay_delay = 2000ms;
+
+}  // namespace
 
 Game::Game(Engine& engine, Settings settings, const Modules& modules, std::string_view first_scene)
     : context(engine, std::move(settings)) {
@@ -22,6 +27,10 @@ Game::Game(Engine& engine, Settings settings, const Modules& modules, std::strin
         context.density = context.utils.getSuffix();
         // There is nothing to do on suspend, resume or exit: state is saved as it changes.
         engine.key.connect(context, [this](const KeyEvent& event) { return on_key(event); });
+
+        if (build.debug) {
+            context.after(memory_overlay_delay, [this] { context.utils.displayMemUsage(); });
+        }
 
         load(modules.scenes);
         if (!first_scene.empty()) context.go_to(first_scene);

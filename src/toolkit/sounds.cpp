@@ -10,14 +10,10 @@ namespace {
 
 constexpr std::string_view tag = "SOUNDS:";
 
-std::string file_type(const Context& context) {
-    return context.tovaro_settings.targetPlatform == Target::itunes ? ".caf" : ".ogg";
-}
-
 }  // namespace
 
 Sounds::Sounds(Context& context)
-    : sounds_def(make_sound_table(file_type(context))),
+    : sounds_def(make_sound_table(context.utils.get_sfx_suffix())),
       context_(context),
       audio_(context.engine().audio) {}
 
@@ -26,8 +22,8 @@ void Sounds::start() {
     music_on_ = context_.session.music;
     audio_.reserve_channels(2);
     audio_.set_master_volume(1);
-    sounds_["button_sound"] = audio_.load("sfx/snd_generic" + file_type(context_));
-    sounds_["bg_music"] = audio_.load("sfx/bg_music" + file_type(context_));
+    sounds_["button_sound"] = audio_.load("sfx/snd_generic" + context_.utils.get_sfx_suffix());
+    sounds_["bg_music"] = audio_.load("sfx/bg_music" + context_.utils.get_sfx_suffix());
 }
 
 const Sound* Sounds::load_sound(std::string_view name) {

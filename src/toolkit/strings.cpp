@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace dovrana {
 
@@ -29,6 +31,13 @@ std::string format_number(float number) {
     std::array<char, 32> digits{};
     char* const first = digits.data();
     return {first, std::to_chars(first, first + digits.size(), number).ptr};
+}
+
+std::string format_fixed(double number, int decimals) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(decimals) << number;
+    return text.str();
 }
 
 std::optional<double> parse_number(std::string_view text) {

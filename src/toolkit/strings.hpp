@@ -16,6 +16,9 @@ std::string format_number(double number);
 /// With no more digits than tell it from other floats: 0.3, and not 0.30000001192093.
 std::string format_number(float number);
 
+/// With exactly so many decimals: 0.500000.
+std::string format_fixed(double number, int decimals);
+
 /// Nothing unless the whole text is a finite decimal number.
 std::optional<double> parse_number(std::string_view text);
 

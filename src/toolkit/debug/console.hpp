@@ -28,12 +28,16 @@ public:
     bool terminal = false;  // lines also go to the standard output
 
     bool enabled() const { return static_cast<bool>(group_); }
+
+    /// The oldest first.
+    std::vector<Node*> lines() const { return group_ ? group_->children() : std::vector<Node*>{}; }
+
     void start(const Options& options = {});
     void stop();
 
     void print(const std::string& text, std::optional<Color> color = std::nullopt);
 
-    /// Prints what the system tells of itself.
+    /// Prints what the system tells of itself, and "nil" for what it does not.
     void info();
 
 private:

@@ -8,8 +8,11 @@ namespace dovrana {
 
 void Osd::show(const FloatingLabel& label) {
     if (!pending_) return;
+    const Handle<Group> parent = label.group ? *label.group : engine_.stage.root;
     for (int i = 0; i < label.cnt; ++i) {
-        pending_->after(label.cnt_delay * i, [this, label] { start(label); });
+        pending_->after(label.cnt_delay * i, [this, label, parent] {
+            if (parent) start(label, *parent);
+        });
     }
 }
 
@@ -24,8 +27,7 @@ void Osd::init() {
     if (!pending_) pending_.emplace(engine_);
 }
 
-void Osd::start(const FloatingLabel& label) {
-    Group& parent = label.group ? *label.group : engine_.stage.root;
+void Osd::start(const FloatingLabel& label, Group& parent) {
     const Vec2 place{label.x, label.y};
     Node& node = label.image.empty()
                      ? static_cast<Node&>(parent.new_text(

@@ -42,7 +42,7 @@ public:
     void init();
 
 private:
-    void start(const FloatingLabel& label);
+    void start(const FloatingLabel& label, Group& parent);
 
     Engine& engine_;
     std::optional<Actor> pending_;
