@@ -72,6 +72,7 @@ void Emitter::paint(Painter& painter) const {
     {
         const Painter::Scope scope(painter, {}, alpha);
         const Transform to_content = parent()->content_transform();
+        for (const Particle& particle : particles_) particle.paint_backing(painter, to_content);
         for (const Particle& particle : particles_) particle.paint(painter, to_content);
     }
     if (marker_visible) Node::paint(painter);

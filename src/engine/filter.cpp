@@ -96,9 +96,9 @@ bool Filter::apply(Color& color) const {
 
 bool Filter::apply(Bitmap& bitmap, float pixels_per_unit) const {
     if (name == "blur") {
-        for (const char* axis : {"horizontal", "vertical"}) {
-            bitmap =
-                blur_rows_into_columns(bitmap, param(*this, axis, 8, 0, 512) * pixels_per_unit);
+        for (const std::string axis : {"horizontal", "vertical"}) {
+            const float reach = param(*this, axis, param(*this, axis + ".size", 8, 0, 512), 0, 512);
+            bitmap = blur_rows_into_columns(bitmap, reach * pixels_per_unit);
         }
         return true;
     }

@@ -9,7 +9,8 @@ namespace dovrana {
 
 /// A named effect on a fill. It is worked into the pixels once, so it costs nothing per frame.
 ///
-///     "blur"        Gaussian; "horizontal" and "vertical" are its reach in content units (8)
+///     "blur"        Gaussian; "horizontal" and "vertical" are its reach in content units (8),
+///                   also known as "horizontal.size" and "vertical.size"
 ///     "grayscale", "sepia", "invert"   "intensity" from 0 to 1 (1)
 ///     "brightness"  "intensity" from -1 to 1 is added (0)
 ///     "contrast", "saturate"   "intensity" is a factor from 0 to 8 (1)

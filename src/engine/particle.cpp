@@ -96,13 +96,23 @@ bool Particle::spent(const Transform& to_content, const Rect& screen) const {
 }
 
 void Particle::paint(Painter& painter, const Transform& to_content) const {
+    stamp(painter, to_content, 1, type_->colorStart, type_->blendMode);
+}
+
+void Particle::paint_backing(Painter& painter, const Transform& to_content) const {
+    const auto& backing = type_->backing;
+    if (backing) stamp(painter, to_content, backing->scale, backing->color, Blend::normal);
+}
+
+void Particle::stamp(Painter& painter, const Transform& to_content, float growth, Color tint,
+                     Blend blend) const {
     if (type_->drawArea && !type_->drawArea->contains(to_content(position_))) return;
     const float turn = type_->autoOrientation ? angle_between({}, velocity_) - straight_up : 0;
-    const float size = std::max(0.0f, scale());
+    const float size = std::max(0.0f, scale()) * growth;
     const Painter::Scope scope(painter, Transform::of(position_, rotation_ + turn, {size, size}),
                                alpha());
     painter.quad(picture_, Rect::around({}, {type_->imageWidth, type_->imageHeight}),
-                 {type_->colorStart, type_->blendMode});
+                 {tint, blend});
 }
 
 }  // namespace dovrana

@@ -30,8 +30,12 @@ public:
     bool spent(const Transform& to_content, const Rect& screen) const;
 
     void paint(Painter& painter, const Transform& to_content) const;
+    void paint_backing(Painter& painter, const Transform& to_content) const;
 
 private:
+    void stamp(Painter& painter, const Transform& to_content, float growth, Color tint,
+               Blend blend) const;
+
     const ParticleType* type_;
     Region picture_;
     Vec2 position_;

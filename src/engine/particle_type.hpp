@@ -66,6 +66,14 @@ struct ParticleType {
     Blend blendMode = Blend::normal;
     Color colorStart;              // a tint, kept for life
     std::optional<Rect> drawArea;  // content coordinates; a particle centred outside is not drawn
+
+    /// A tinted, larger copy of the picture, laid normally under all of an emitter's particles.
+    /// Light that is added to a pale ground only turns it white; on this it keeps its colour.
+    struct Backing {
+        Color color;
+        float scale = 1;
+    };
+    std::optional<Backing> backing;
 };
 
 }  // namespace dovrana

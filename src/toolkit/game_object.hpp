@@ -9,6 +9,9 @@
 
 namespace dovrana {
 
+struct AddedImage;
+struct ImageDef;
+
 /// The rounded font of numbers and captions.
 inline constexpr std::string_view display_font = "RifficFree-Bold";
 
@@ -70,6 +73,9 @@ public:
 
     /// The same, inside a layer if one is named. An existing group moves into that layer.
     Group* add_group(std::string_view name, std::string_view layer = {});
+
+    /// Builds one leaf from a definition, which "toolkit/image_def.hpp" has. It is not registered.
+    static AddedImage add_image(const ImageDef& def, Group& parent);
 
     void destroy_item(std::string_view name);
 

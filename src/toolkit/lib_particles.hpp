@@ -5,6 +5,7 @@
 namespace dovrana {
 
 class Context;
+struct StarPreset;
 
 struct StarOptions {
     bool destroy = false;  // deletes the effect, and nothing else is done
@@ -45,9 +46,7 @@ public:
     void big_burst(Group& group, Vec2 place, float velocityVariation = 20);
 
 private:
-    struct Preset;
-
-    Emitter* prepare(const Preset& preset, const StarOptions& options);
+    Emitter* prepare(const StarPreset& preset, const StarOptions& options);
 
     Context& context_;
 };
