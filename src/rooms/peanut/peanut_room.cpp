@@ -2,6 +2,7 @@
 
 #include "rooms/peanut/eye_drops.hpp"
 #include "rooms/peanut/peanut_tools.hpp"
+#include "rooms/peanut/popup_colors.hpp"
 
 namespace dovrana {
 
@@ -12,7 +13,14 @@ PeanutRoom::PeanutRoom(Group& parent, Clinic& clinic) : Room(parent, clinic, roo
     lotion_ = add_tool<Lotion>(*this);
 }
 
-void PeanutRoom::open_colors() {}
+void PeanutRoom::open_colors() {
+    open_puzzle<ColorsPopup>("popup", [this](Color mixed) {
+        if (std::exchange(popup_completed, true)) return;
+        popup_mixed_color = mixed;
+        progress_bar().addPoints();
+        lotion_->setColor(mixed);
+    });
+}
 
 Script PeanutRoom::opening_script() {
     return {{random_sad(random())}, {"idle_sad_2"}, resting()};

@@ -1,6 +1,7 @@
 #include "rooms/pollen/pollen_room.hpp"
 
 #include "rooms/pollen/pollen_tools.hpp"
+#include "rooms/pollen/popup_colors2.hpp"
 #include "rooms/pollen/spray_bottle.hpp"
 
 namespace dovrana {
@@ -12,7 +13,12 @@ PollenRoom::PollenRoom(Group& parent, Clinic& clinic) : Room(parent, clinic, roo
     add_tool<SprayBottle>(*this);
 }
 
-void PollenRoom::open_spray_puzzle() {}
+void PollenRoom::open_spray_puzzle() {
+    open_puzzle<SprayPopup>("tools", [this](const std::vector<int>& recipe) {
+        popup_colors = recipe;
+        popup_completed = true;
+    });
+}
 
 Script PollenRoom::opening_script() {
     return {{random_sad(random())}, {"idle_sad_2"}, either("deep_breathing_nose_"), resting()};

@@ -1,5 +1,6 @@
 #include "rooms/pollen/spray_bottle.hpp"
 
+#include "rooms/pollen/popup_colors2.hpp"
 #include "rooms/pump.hpp"
 
 namespace dovrana {
@@ -17,7 +18,7 @@ constexpr int pollen_slot = 2;
 // Counts as a move in every frame, so that a spray that is held still works too.
 constexpr Vec2 steady_flow{100, 24};
 
-ParticleType stream_type(const Room& room, [[maybe_unused]] int ingredient) {
+ParticleType stream_type(const Room& room, int ingredient) {
     ParticleType type = mist_type(room);
     type.velocityStart = 150;
     type.velocityVariation = 20;
@@ -25,6 +26,7 @@ ParticleType stream_type(const Room& room, [[maybe_unused]] int ingredient) {
     type.alphaStart = 0.7f;
     type.alphaMax = 2;
     type.blendMode = Blend::normal;
+    type.colorStart = ingredient_colors.at(static_cast<std::size_t>(ingredient - 1));
     return type;
 }
 

@@ -1,5 +1,6 @@
 #include "rooms/seafood/seafood_room.hpp"
 
+#include "rooms/seafood/popup_labyrinth.hpp"
 #include "rooms/seafood/seafood_tools.hpp"
 
 namespace dovrana {
@@ -16,7 +17,13 @@ void SeafoodRoom::fade_sick_face() {
     patient().setSickAlpha(sick_head_alpha);
 }
 
-void SeafoodRoom::open_maze() {}
+void SeafoodRoom::open_maze() {
+    open_puzzle<MazePopup>("popup", [this] {
+        if (std::exchange(pills_cured, true)) return;
+        progress_bar().addPoints();
+        fade_sick_face();
+    });
+}
 
 void SeafoodRoom::celebrate() {
     Room::celebrate();
