@@ -56,6 +56,10 @@ public:
 
     void onBackButtonPressed();
 
+    /// Comes after the fade out, when the game itself is long gone. A game may hide it with its
+    /// own.
+    static void on_scene_destroyed(Engine&) {}
+
 protected:
     /// Adds the score bar and the home button. Every game does so once while it is built.
     void add_controls(Group& parent);
@@ -96,6 +100,11 @@ protected:
     void on_hide(Phase phase) override {
         if (game_) game_->destroy();
         GameScene::on_hide(phase);
+    }
+
+    void on_destroy() override {
+        GameScene::on_destroy();
+        Kind::on_scene_destroyed(engine());
     }
 
 private:

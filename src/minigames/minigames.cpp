@@ -1,5 +1,6 @@
 #include "minigames/minigames.hpp"
 
+#include "minigames/butterfly/butterfly_game.hpp"
 #include "minigames/slingshot/slingshot_game.hpp"
 
 namespace dovrana {
@@ -13,7 +14,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_minigame_scenes(Clinic& clinic) {
-    define<SlingshotGame>(clinic);
+    define<SlingshotGame, ButterflyGame>(clinic);
 }
 
 }  // namespace dovrana
