@@ -20,6 +20,7 @@ struct Play {
 std::vector<Play> all_plays();
 
 Play slingshot_play();
+Play butterfly_play();
 
 /// The game of the scene that is shown. Throws when there is none.
 Minigame& minigame(Player& player);
