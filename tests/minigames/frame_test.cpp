@@ -56,8 +56,6 @@ TEST_P(FrameTest, IsWonFromItsDoorThroughTheCardIntoItsRoom) {
     EXPECT_EQ(player.find_all("v.png").size(), 1U);
     EXPECT_EQ(player.find_all("x_alergic_to.png").size(), 3U);
 
-    player.engine.scenes.define(std::string(play.room),
-                                [](Group& parent) -> Scene& { return parent.add<Scene>(); });
     player.tap_on(next_button);
     EXPECT_TRUE(player.wait_for_scene(play.room, 1s));
 }
