@@ -1,6 +1,7 @@
 #include "minigames/minigames.hpp"
 
 #include "minigames/butterfly/butterfly_game.hpp"
+#include "minigames/doughnuts/doughnut_game.hpp"
 #include "minigames/slingshot/slingshot_game.hpp"
 
 namespace dovrana {
@@ -14,7 +15,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_minigame_scenes(Clinic& clinic) {
-    define<SlingshotGame, ButterflyGame>(clinic);
+    define<SlingshotGame, DoughnutGame, ButterflyGame>(clinic);
 }
 
 }  // namespace dovrana

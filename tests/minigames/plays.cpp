@@ -6,6 +6,7 @@ std::vector<Play> all_plays() {
     return {
         slingshot_play(),
         butterfly_play(),
+        doughnut_play(),
     };
 }
 

@@ -21,6 +21,7 @@ std::vector<Play> all_plays();
 
 Play slingshot_play();
 Play butterfly_play();
+Play doughnut_play();
 
 /// The game of the scene that is shown. Throws when there is none.
 Minigame& minigame(Player& player);
