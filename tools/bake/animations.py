@@ -9,7 +9,7 @@ from rig import FILE_UNITS
 
 SAMPLES = 60  # a second
 SHUT = 32  # how far a lid slides
-DROOPING = 18  # past this it hurries, since an eye that is nearly shut looks blank
+DROOPING = 18  # past this it drops shut, since an eye that is nearly shut looks blank
 LEG = 90  # from hip to ankle
 HAIR_LAG = 0.1  # seconds
 SHARED_SOUNDS = {"tissue"}  # the others have a group for each body
@@ -71,10 +71,11 @@ def _performed(animation: Animation, time: float) -> Pose:
             add(f"pupil_{side}.{axis}", value)
         add(f"hair_{side}.turn", swing + lift * outward)
 
-        lid = pose.get(f"lid_{side}.y", 0)
-        lid = pose[f"lid_{side}.y"] = min(SHUT, lid + 2 * max(0, lid - DROOPING))
-        shut_eye = pose.get(f"eye_{side}", "closed")
-        pose[f"eye_{side}"] = shut_eye if lid > SHUT - 3 else "open"
+        if pose.get(f"lid_{side}.y", 0) > DROOPING:
+            pose[f"lid_{side}.y"] = SHUT
+            pose.setdefault(f"eye_{side}", "closed")
+        else:
+            pose[f"eye_{side}"] = "open"
 
         leg = complex(LEG - pose.get("hips.y", 0), pose.get("hips.x", 0))
         lean = math.degrees(cmath.phase(leg))
@@ -107,6 +108,10 @@ def _keyed(animation: Animation, frames: dict[float, Pose], channels: list[str],
         if is_bone:
             bones.setdefault(name, {})[what] = _curve(list(frames), values, tolerance)
         else:
+            if name.startswith("eye_"):
+                # The lid drops between two samples, and the eye must be shut before it does.
+                values = [after if value == "open" else value
+                          for value, after in zip(values, values[1:] + values[-1:])]
             slots[name] = [[_short(time), None if value == "-" else value]
                            for i, (time, value) in enumerate(zip(frames, values))
                            if i == 0 or value != values[i - 1]]
