@@ -2,6 +2,7 @@
 
 #include "minigames/butterfly/butterfly_game.hpp"
 #include "minigames/doughnuts/doughnut_game.hpp"
+#include "minigames/seafood/seafood_game.hpp"
 #include "minigames/slingshot/slingshot_game.hpp"
 
 namespace dovrana {
@@ -15,7 +16,7 @@ void define([[maybe_unused]] Clinic& clinic) {
 }  // namespace
 
 void define_minigame_scenes(Clinic& clinic) {
-    define<SlingshotGame, DoughnutGame, ButterflyGame>(clinic);
+    define<SlingshotGame, DoughnutGame, ButterflyGame, SeafoodGame>(clinic);
 }
 
 }  // namespace dovrana

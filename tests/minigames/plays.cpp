@@ -5,6 +5,7 @@ namespace dovrana {
 std::vector<Play> all_plays() {
     return {
         slingshot_play(),
+        seafood_play(),
         butterfly_play(),
         doughnut_play(),
     };

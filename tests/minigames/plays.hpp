@@ -20,6 +20,7 @@ struct Play {
 std::vector<Play> all_plays();
 
 Play slingshot_play();
+Play seafood_play();
 Play butterfly_play();
 Play doughnut_play();
 
