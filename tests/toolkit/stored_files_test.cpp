@@ -18,7 +18,7 @@ TEST_F(SessionRecord, KeepsItsGoodFieldsAndUnknownMembersAndDropsTheBadOnes) {
         "language_index": 3, "first_run": 1700000000, "first_day_rate": 2, "later": {"a": [1]}})");
     ASSERT_TRUE(start().utils.saveSession());
     EXPECT_EQ(json::parse(read_document("session.dat")), json::parse(R"({
-        "suggestions": [4, 1], "vacation_suggestions": [], "music": false, "sound": true,
+        "suggestions": [4, 1], "vacation_suggestions": [2], "music": false, "sound": true,
         "music_volume": 0.5, "sound_volume": 0.25, "music_index": 1, "show_video": true,
         "notifications": true, "gpgs": true,
         "language_index": 3, "first_run": 1700000000, "later": {"a": [1]}})"));
