@@ -110,7 +110,7 @@ TEST_F(SlingshotTest, AHiveLetsItsBeeOutAndHidesWithIt) {
     constexpr auto bee = "bee_UntitledSheet.png";
     EXPECT_FALSE(player.find(bee));
     const Vec2 hit = hit_target(player, hive_sheet);
-    EXPECT_TRUE(hears_one_of("beehive_shoot") && player.is_playing("bee_touch"));
+    EXPECT_TRUE(hears_one_of("behive_shoot") && player.is_playing("bee_touch"));
     EXPECT_EQ(points(player), 0);
     player.wait(400ms);
     EXPECT_NEAR(player.middle_of(bee).y, hit.y - 50, 5);
@@ -134,7 +134,7 @@ TEST_F(SlingshotTest, ShelvesStayStockedAndSpacedThroughLongFrames) {
     }
 }
 
-TEST_F(SlingshotTest, AFullBarStopsTheShelvesAndThePouchButNotTheBirds) {
+TEST_F(SlingshotTest, AFullBarStopsTheShelvesAndThePouchButNotTheAmbience) {
     play_up_to(player, slingshot_play(), 10);
     player.wait(1s);
     const auto stopped = targets(player);

@@ -52,7 +52,7 @@ void SlingshotGame::drift(Node& cloud, bool rightwards) {
 void SlingshotGame::stock_shelf(int number) {
     const Shelf shelf{.number = number,
                       .dir = random().coin() ? 1.0f : -1.0f,
-                      .speed = 2 + random().whole(1, 5) / 10};
+                      .shelf_speed = 2 + random().whole(1, 5) / 10};
     const int count = random().between(2, 3);
     for (int place = 1; place <= count; ++place) {
         const auto start_x = static_cast<float>(100 * place + 30 + 30 * number);
@@ -63,7 +63,7 @@ void SlingshotGame::stock_shelf(int number) {
 void SlingshotGame::move_targets() {
     for (Handle<ShelfTarget>& target : targets_) {
         const Shelf shelf = target->shelf;
-        target->x += shelf.speed * shelf.dir * frame_factor();
+        target->x += shelf.shelf_speed * shelf.dir * frame_factor();
         if (left_end <= target->x && target->x <= right_end) continue;
         target->destroy();
         target = add_target(layer("back"), *this, shelf, shelf.dir > 0 ? left_end : right_end);

@@ -6,9 +6,9 @@ namespace dovrana {
 
 /// One of the three shelves, and how everything on it moves.
 struct Shelf {
-    int number;   // from 1, at the top
-    float dir;    // 1 to the right, -1 to the left
-    float speed;  // units per thirtieth of a second
+    int number;         // from 1, at the top
+    float dir;          // 1 to the right, -1 to the left
+    float shelf_speed;  // units per thirtieth of a second
 };
 
 /// A jar or a hive. It hides when its burst has played, and travels on unseen.
