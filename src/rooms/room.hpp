@@ -67,6 +67,9 @@ public:
     /// False once the ending has run or home has been pressed: nothing more is taken or scored.
     bool is_open() const { return open_; }
 
+    /// Also while it is fading away.
+    bool has_puzzle() const { return static_cast<bool>(puzzle_); }
+
     Patient& patient() const { return *patient_; }
     ProgressLine& progress_bar() const { return *progress_bar_; }
     HomeButton& homeButton() const { return *home_button_; }

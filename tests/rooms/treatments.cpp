@@ -1,5 +1,7 @@
 #include "rooms/treatments.hpp"
 
+#include "rooms/solvers.hpp"
+
 namespace dovrana {
 namespace {
 
@@ -16,11 +18,93 @@ void await(Player& player, const std::function<bool()>& condition, const std::st
     if (!player.wait_until(condition, 10s)) throw std::runtime_error("waited in vain for " + what);
 }
 
+void rub_with(Player& player, std::string_view key) {
+    take(player, key);
+    rub(player, [&] { return !room_of(player).toolActive; });
+    player.up();
+}
+
+void dab_and_rub(Player& player, std::string_view key, Vec2 from_feet) {
+    apply(player, key, from_feet);
+    player.down(room_of(player).feet() + Vec2{0, -150});
+    rub(player, [&] { return !room_of(player).spreadingRect; });
+    player.up();
+}
+
+void mix_and_rub_lotion(Player& player) {
+    solve(player, "lotion", solve_colors);
+    rub_with(player, "lotion");
+}
+
+void mix_and_spray(Player& player) {
+    solve(player, "spray", solve_spray);
+    apply(player, "spray", {60, -130});
+}
+
 }  // namespace
 
 std::span<const Treatment> treatments() {
-    static const std::vector<Treatment> table{};
+    static const std::vector<Treatment> table{
+        {"Peanut",
+         "doctors_office_peanuts",
+         {{{"asthma_pump",
+            [](Player& player) {
+                apply(player, "asthma_pump", {-5, -265});
+            }},
+           {"drops",
+            [](Player& player) {
+                apply(player, "drops", {-33, -316});
+            }},
+           {"flanel", [](Player& player) { rub_with(player, "flanel"); }},
+           {"lotion", mix_and_rub_lotion}}}},
+        {"Pollen",
+         "doctors_office_pollen",
+         {{{"cream",
+            [](Player& player) {
+                dab_and_rub(player, "cream", {-45, -180});
+            }},
+           {"syrup",
+            [](Player& player) {
+                apply(player, "syrup", {0, -300});
+            }},
+           {"flanel",
+            [](Player& player) {
+                apply(player, "flanel", {0, -250});
+            }},
+           {"spray", mix_and_spray}}}},
+        {"Seafood",
+         "doctors_office_seafood",
+         {{{"nose_pump",
+            [](Player& player) {
+                apply(player, "nose_pump", {0, -215});
+            }},
+           {"tea",
+            [](Player& player) {
+                apply(player, "tea", {-15, -220});
+            }},
+           {"balm",
+            [](Player& player) {
+                dab_and_rub(player, "balm", {-60, -150});
+            }},
+           {"pills", [](Player& player) { solve(player, "pills", solve_maze); }}}}},
+    };
     return table;
+}
+
+HarnessOptions visit(std::string_view scene, int visible_width) {
+    HarnessOptions options{.scene = std::string(scene)};
+    if (visible_width != 320) options.host.screen = {2 * visible_width, 960};
+    return options;
+}
+
+void play_step(Player& player, std::string_view tool) {
+    const auto treatment = std::ranges::find(treatments(), player.scene(), &Treatment::scene);
+    std::ranges::find(treatment->steps, tool, &TreatmentStep::tool)->play(player);
+}
+
+double steps_done(Player& player) {
+    const ProgressLine& line = room_of(player).progress_bar();
+    return line.progressLength / line.step;
 }
 
 Room& room_of(Player& player) {
@@ -49,11 +133,34 @@ void carry(Player& player, Vec2 from_feet, Duration time) {
     player.slide(room.feet() + from_feet + room.toolActive->finger_offset(), time);
 }
 
+void apply(Player& player, std::string_view key, Vec2 from_feet) {
+    take(player, key);
+    carry(player, from_feet);
+    await_return(player);
+}
+
+void rub(Player& player, const std::function<bool()>& done) {
+    const Room& room = room_of(player);
+    const Vec2 offset = room.toolActive ? room.toolActive->finger_offset() : Vec2{};
+    for (int move = 0; !done(); ++move) {
+        if (move == 500) throw std::runtime_error("rubbed in vain");
+        player.move(room.feet() + offset + Vec2{10, move % 2 == 0 ? -165.0f : -135.0f});
+    }
+}
+
 void await_return(Player& player) {
     const Room& room = room_of(player);
     await(
         player, [&] { return !room.toolActive; }, "the tool to return");
     player.up();
+}
+
+void solve(Player& player, std::string_view key, void (*solver)(Player&)) {
+    take(player, key);
+    player.up();
+    solver(player);
+    await(
+        player, [&] { return !room_of(player).has_puzzle(); }, "the puzzle to close");
 }
 
 }  // namespace dovrana

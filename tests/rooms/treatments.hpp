@@ -20,6 +20,15 @@ struct Treatment {
 /// One row for each room.
 std::span<const Treatment> treatments();
 
+/// Options for a game that starts in that scene, and whose visible area is so wide.
+HarnessOptions visit(std::string_view scene, int visible_width = 320);
+
+/// Plays the step of one tool of the room that is shown.
+void play_step(Player& player, std::string_view tool);
+
+/// The steps that the progress line has counted.
+double steps_done(Player& player);
+
 /// The room that is shown, and one of its tools. Both throw when there is none.
 Room& room_of(Player& player);
 Tool& tool_of(Player& player, std::string_view key);
@@ -30,7 +39,30 @@ void take(Player& player, std::string_view key);
 /// Slides the finger so that the tool in hand comes to a place measured from the patient's feet.
 void carry(Player& player, Vec2 from_feet, Duration time = 100ms);
 
+/// Takes a tool to where it works by itself, and lets it.
+void apply(Player& player, std::string_view key, Vec2 from_feet);
+
+/// Rubs up and down the patient's arm, with the finger or the tool in hand, until `done` holds.
+void rub(Player& player, const std::function<bool()>& done);
+
 /// Waits for the tool in hand to go back by itself, and lifts the finger.
 void await_return(Player& player);
+
+/// Opens the puzzle with its tool, solves it and waits until it has gone.
+void solve(Player& player, std::string_view key, void (*solver)(Player&));
+
+/// A fresh visit to the room `Kind`.
+template <class Kind>
+class RoomTest : public testing::Test {
+protected:
+    std::string animation() const { return room.patient().getCurrent()->name; }
+
+    bool wears(std::string_view skin) const {
+        return std::ranges::count(player.engine.stage.look(), skin, &Sighting::skin) > 0;
+    }
+
+    Player player{visit(Kind::room_spec.scene_name)};
+    Kind& room = dynamic_cast<Kind&>(room_of(player));
+};
 
 }  // namespace dovrana
