@@ -48,7 +48,7 @@ void rub(Player& player, const std::function<bool()>& done);
 /// Waits for the tool in hand to go back by itself, and lifts the finger.
 void await_return(Player& player);
 
-/// Opens the puzzle with its tool, solves it and waits until it has gone.
+/// Opens the puzzle with its tool, and solves it.
 void solve(Player& player, std::string_view key, void (*solver)(Player&));
 
 /// A fresh visit to the room `Kind`.
