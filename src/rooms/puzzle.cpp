@@ -43,6 +43,8 @@ void Puzzle::listen_to_close_button() {
                         .released =
                             [this](const Touch&) {
                                 if (!spec_.clicks_on_press) sounds().buttonSound();
+                                // Starting over would let eager taps put the closing off for ever.
+                                if (btn_home_.transitions["bounce"].running()) return;
                                 btn_home_.listening = !spec_.closes_at_first_press;
                                 on_close_pressed();
                                 ui_effects().house_bounce(btn_home_, bounce_times::slow,

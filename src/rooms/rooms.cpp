@@ -9,7 +9,7 @@ namespace dovrana {
 namespace {
 
 template <class... Kinds>
-void define([[maybe_unused]] Clinic& clinic) {
+void define(Clinic& clinic) {
     (clinic.define_scene<RoomScene<Kinds>>(std::string(Kinds::room_spec.scene_name)), ...);
 }
 
