@@ -59,8 +59,9 @@ void SprayBottle::make_streams() {
     };
     constexpr std::array names{"spray_particles", "spray_particles1", "spray_particles2"};
     const std::vector<int>& recipe = room_.popup_colors;
-    for (std::size_t i = 0; i < recipe.size(); ++i) add_stream(names.at(i), recipe[i]);
+    // The last colour sprays twice. It goes underneath, or it would hide the others.
     add_stream("spray_particles3", recipe.back());
+    for (std::size_t i = recipe.size(); i-- > 0;) add_stream(names.at(i), recipe[i]);
 }
 
 void SprayBottle::work() {
