@@ -4,6 +4,7 @@
 
 namespace dovrana {
 
+class AdPlugins;
 class Codecs;
 class Crypto;
 class Deployment;
@@ -13,6 +14,7 @@ class GameAnalytics;
 class GoogleAnalytics;
 class Http;
 class Renderer;
+class ServicePlugins;
 class Speaker;
 class System;
 
@@ -26,6 +28,8 @@ struct Plugins {
     std::shared_ptr<GoogleAnalytics> google_analytics;
     std::shared_ptr<FirebaseAnalytics> firebase;
     std::shared_ptr<GameAnalytics> game_analytics;
+    std::shared_ptr<AdPlugins> ads;
+    std::shared_ptr<ServicePlugins> services;
 };
 
 /// Everything the game may ask of the machine. A port fills one of these.

@@ -13,6 +13,13 @@ public:
     /// skips the frequency rules, and `skip_panel` the next showing of the ad panel.
     virtual bool show_interstitial(std::string_view hook, bool force = false,
                                    bool skip_panel = false) = 0;
+
+    /// False when refused. `next` moves on to the following row, and `keep_state` respects an
+    /// earlier request to keep banners hidden.
+    virtual bool show_banner(bool /*next*/ = false, bool /*keep_state*/ = false) { return false; }
+
+    /// Banners stay hidden until `show_banner()`, unless `keep_state` is given.
+    virtual void hide_banner(bool /*destroy*/ = false, bool /*keep_state*/ = false) {}
 };
 
 /// Stands in until a mediator has been loaded.

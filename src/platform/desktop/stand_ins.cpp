@@ -1,6 +1,7 @@
 #include "platform/desktop/stand_ins.hpp"
 
 #include "platform/analytics.hpp"
+#include "platform/desktop/no_ad_plugins.hpp"
 
 namespace dovrana::desktop {
 namespace {
@@ -25,7 +26,10 @@ public:
 
 Plugins stand_in_plugins() {
     const auto analytics = std::make_shared<NoAnalytics>();
-    return {.google_analytics = analytics, .firebase = analytics, .game_analytics = analytics};
+    return {.google_analytics = analytics,
+            .firebase = analytics,
+            .game_analytics = analytics,
+            .ads = std::make_shared<NoAdPlugins>()};
 }
 
 }  // namespace dovrana::desktop
