@@ -109,7 +109,7 @@ TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
     ASSERT_TRUE(player.wait_for_scene(reception));
     const Census clean = player.engine.census();
     const int stars = player.saved_stars();
-    const auto only_music = [&] { return player.engine.audio.playing().size() <= 1; };
+    const auto silent = [&] { return player.engine.audio.playing().empty(); };  // no menu, no music
 
     int visits = 0;
     for (const TreatmentStep& step : treatment.steps) {
@@ -127,7 +127,7 @@ TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
             ASSERT_TRUE(player.wait_for_scene(reception));
             ASSERT_EQ(player.engine.census(), clean);
             ASSERT_FALSE(player.engine.stage.focus());
-            ASSERT_TRUE(player.wait_until(only_music, 5s))
+            ASSERT_TRUE(player.wait_until(silent, 5s))
                 << testing::PrintToString(player.engine.audio.playing());
             ASSERT_EQ(player.saved_stars(), stars);
             ASSERT_THAT(player.system.errors, testing::IsEmpty());
