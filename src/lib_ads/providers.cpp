@@ -1,9 +1,12 @@
 #include "lib_ads/providers.hpp"
 
+#include "lib_ads/adapters/networks.hpp"
+
 namespace dovrana {
 
-std::unique_ptr<ProviderLibrary> make_provider(std::string_view, Context&, LibAdsUtils&) {
-    return nullptr;
+std::unique_ptr<ProviderLibrary> make_provider(std::string_view key, Context& context,
+                                               LibAdsUtils& lib_ads_utils) {
+    return adapters::make_adapter(key, {context, lib_ads_utils});
 }
 
 }  // namespace dovrana

@@ -18,4 +18,12 @@ inline std::string lower(std::string_view text) {
     return result;
 }
 
+inline std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    }
+    return result;
+}
+
 }  // namespace dovrana::ascii
