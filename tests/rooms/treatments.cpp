@@ -1,21 +1,23 @@
 #include "rooms/treatments.hpp"
 
 #include "rooms/solvers.hpp"
+#include "rooms/thorns.hpp"
 
 namespace dovrana {
 namespace {
 
-Room* find_room(Group& group) {
-    if (auto* room = dynamic_cast<Room*>(&group)) return room;
-    for (Node* child : group.children()) {
-        auto* inner = dynamic_cast<Group*>(child);
-        if (Room* room = inner ? find_room(*inner) : nullptr) return room;
-    }
-    return nullptr;
-}
-
 void await(Player& player, const std::function<bool()>& condition, const std::string& what) {
     if (!player.wait_until(condition, 10s)) throw std::runtime_error("waited in vain for " + what);
+}
+
+void pull_thorns(Player& player) {
+    // The thorns lie still in their boxes only while the tweezers are in hand.
+    for (std::size_t thorn = 0; thorn < 3; ++thorn) {
+        take(player, "tweezers");
+        reach_thorn(player, thorn_places_shown(player).front());
+        player.up();
+        player.wait(1100ms);  // its wound fades
+    }
 }
 
 void rub_with(Player& player, std::string_view key) {
@@ -45,6 +47,18 @@ void mix_and_spray(Player& player) {
 
 std::span<const Treatment> treatments() {
     static const std::vector<Treatment> table{
+        {"Bee",
+         "doctors_office_bee",
+         {{{"tweezers", pull_thorns},
+           {"syringe",
+            [](Player& player) {
+                apply(player, "syringe", {-57, -190});
+            }},
+           {"breathing_machine",
+            [](Player& player) {
+                apply(player, "breathing_machine", {-90, -250});
+            }},
+           {"net", [](Player& player) { solve(player, "net", solve_bees); }}}}},
         {"Peanut",
          "doctors_office_peanuts",
          {{{"asthma_pump",
@@ -108,8 +122,9 @@ double steps_done(Player& player) {
 }
 
 Room& room_of(Player& player) {
-    if (Room* room = find_room(player.engine.stage.root)) return *room;
-    throw std::runtime_error("no room is shown");
+    const auto rooms = find_nodes<Room>(player.engine.stage.root);
+    if (rooms.empty()) throw std::runtime_error("no room is shown");
+    return *rooms.back();
 }
 
 Tool& tool_of(Player& player, std::string_view key) {

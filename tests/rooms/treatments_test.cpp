@@ -39,7 +39,8 @@ TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
             EXPECT_TRUE(room_of(player).is_cured());
             for (const TreatmentStep& step : steps) {
                 const Tool& tool = tool_of(player, step.tool);
-                EXPECT_EQ(tool.position(), tool.spec.shelf) << step.tool;
+                const Vec2 shift{0, step.tool == "syringe" ? 13.0f : 0};  // once it is used
+                EXPECT_EQ(tool.position(), tool.spec.shelf + shift) << step.tool;
             }
 
             player.tap(content_center);
