@@ -20,6 +20,8 @@ struct ShowLimits {
 
 /// One row of the ad settings, with the members of its `par`, as a road map keeps it.
 struct Hook {
+    static constexpr double default_cap = 1;
+
     // What providers read. An empty text is a value.
     std::optional<std::string> pid, sid, tid;
     std::optional<std::string> yAlign, size, url_params;
@@ -29,7 +31,7 @@ struct Hook {
     std::string p_orig;  // the key in the document, when that was another
     std::string ty;
     double pr = 0;
-    double cap = 1;
+    double cap = default_cap;
     bool s = false;                  // it may supply the first ad of a run
     bool fpe = false;                // it must not follow an ad of its own provider
     std::optional<std::string> mid;  // rows with the same one share their count

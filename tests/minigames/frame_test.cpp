@@ -1,5 +1,6 @@
 #include "clinic/reception/doors.hpp"
 #include "minigames/plays.hpp"
+#include "support/without_ads.hpp"
 
 namespace dovrana {
 namespace {
@@ -12,7 +13,7 @@ constexpr auto card_time = 5s;  // until both of its buttons answer
 class FrameTest : public testing::TestWithParam<Play> {
 protected:
     const Play& play = GetParam();
-    Player player{{.scene = "scene_reception"}};
+    Player player{without_ads({.scene = "scene_reception"})};
 
     void go_to(std::string_view scene) {
         player.context.go_to(scene);

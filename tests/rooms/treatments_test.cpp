@@ -1,4 +1,5 @@
 #include "rooms/treatments.hpp"
+#include "support/without_ads.hpp"
 
 namespace dovrana {
 namespace {
@@ -105,7 +106,7 @@ void expect_nothing_more_to_happen(Player& player, const Treatment& treatment) {
 }
 
 TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
-    Player player(visit(treatment.scene));
+    Player player(without_ads(visit(treatment.scene)));
     player.back();
     ASSERT_TRUE(player.wait_for_scene(reception));
     const Census clean = player.engine.census();

@@ -1,0 +1,36 @@
+#include "lib_ads/frequency_gate.hpp"
+
+#include "lib_ads/mediation.hpp"
+#include "toolkit/strings.hpp"
+
+#include <utility>
+
+namespace dovrana {
+
+bool FrequencyGate::should_show_ad(const Hook& hook) {
+    const bool is_first = !std::exchange(was_tried_before, true);
+    if (!(is_first ? allows_as_first(hook) : enough_time_has_passed())) return false;
+    count_from_now();
+    mediation_.data.stamp_last_suspend();
+    return true;
+}
+
+void FrequencyGate::count_from_now() {
+    global_last_ad_shown_ = mediation_.now();
+}
+
+bool FrequencyGate::allows_as_first(const Hook& hook) const {
+    mediation_.log(hook.s ? "initial show is true, force show"
+                          : "initial show is false, dont allow ad");
+    return hook.s;
+}
+
+bool FrequencyGate::enough_time_has_passed() const {
+    const auto difference = static_cast<double>(std::abs(mediation_.now() - global_last_ad_shown_));
+    if (difference >= MIN_TIME_BETWEEN_ADS) return true;
+    mediation_.log("Not displaying: too small GLOBAL time difference: " +
+                   format_number(difference) + " / " + format_number(MIN_TIME_BETWEEN_ADS));
+    return false;
+}
+
+}  // namespace dovrana

@@ -1,0 +1,155 @@
+#include "lib_ads/settings_document.hpp"
+
+#include "toolkit/settings.hpp"
+#include "toolkit/stored_values.hpp"
+#include "toolkit/strings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace dovrana {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view whitespace = " \t\n\v\f\r";
+constexpr double last_place = std::numeric_limits<double>::infinity();
+
+bool is_set(const json& value) {
+    return !value.is_null() && value != false;
+}
+
+// The server sends most numbers as text, and now and then a text as a number.
+
+std::optional<double> to_number(const json& value) {
+    if (!value.is_string()) return as_number(value);
+    std::string_view text = value.get_ref<const std::string&>();
+    text.remove_prefix(std::min(text.find_first_not_of(whitespace), text.size()));
+    return parse_number(text.substr(0, text.find_last_not_of(whitespace) + 1));
+}
+
+std::optional<std::string> to_text(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_float()) return format_number(value.get<double>());
+    if (value.is_number()) return value.dump();
+    return std::nullopt;
+}
+
+HookNames read_hook_names(const json& h) {
+    std::string list = h.is_string() ? h.get<std::string>() : "";
+    std::erase_if(list, [](char c) { return whitespace.find(c) != std::string_view::npos; });
+    const auto pieces = split(list, ",");
+    HookNames names(pieces.begin(), pieces.end());
+    names.erase("");
+    return names;
+}
+
+/// It goes back to the server as it is. One that no address can carry would fail every refresh,
+/// and so keep its document in use for good.
+std::string read_version(const json& row) {
+    constexpr std::size_t longest = 256;
+    const std::string version = to_text(member(row, "v")).value_or("0");
+    const auto is_graphic = [](char c) { return c > ' ' && c <= '~'; };
+    return version.size() <= longest && std::ranges::all_of(version, is_graphic) ? version : "0";
+}
+
+/// Older versions of the game read the same document, so a network's plain key may be theirs.
+void remap_legacy_key(json& row) {
+    const json p = row["p"];
+    const auto rename = [&](const char* key) {
+        row["p_orig"] = p;
+        row["p"] = key;
+    };
+    if (p == "mobvista" || p == "superawesome") row["p"] = p.get<std::string>() + "_disabled";
+    if (p == "mobvista3") rename("mobvista");
+    if (p == "superawesome2") rename("superawesome");
+
+    const std::string house_app_id = to_text(member(row, "tid")).value_or("");
+    if (p == "chartboost" && !house_app_id.empty()) {
+        rename("tovaro");
+        row["pid"] = house_app_id;
+        row["sid"] = house_app_id;
+    }
+}
+
+void merge_par(json& row) {
+    const auto par = decode_table(to_text(member(row, "par")).value_or(""));
+    if (!par || !par->is_object()) return;
+    for (const auto& [key, value] : par->items()) {
+        if (!is_set(member(row, key))) row[key] = value;
+    }
+}
+
+/// Written as JSON, so that the text "2" and the number 2 stay apart.
+std::optional<std::string> read_group(const json& mid) {
+    if (mid.is_null() || mid == 0) return std::nullopt;
+    return mid.is_number() ? to_text(mid) : mid.dump();
+}
+
+Hook read_hook(const json& row) {
+    const auto text = [&](std::string_view key) { return to_text(member(row, key)); };
+    Hook hook{.pid = text("pid"),
+              .sid = text("sid"),
+              .tid = text("tid"),
+              .yAlign = text("yAlign"),
+              .size = text("size"),
+              .url_params = text("url_params"),
+              .p = text("p").value_or(""),
+              .p_orig = text("p_orig").value_or(""),
+              .ty = text("ty").value_or(""),
+              .pr = to_number(member(row, "pr")).value_or(last_place),
+              .cap = to_number(member(row, "cap")).value_or(Hook::default_cap),
+              .s = to_number(member(row, "s")) == 1,
+              .fpe = member(row, "fpe") == 1,
+              .mid = read_group(member(row, "mid"))};
+    for (const auto& [name, value] : row.items()) {
+        const ShowLimits limits{to_number(member(value, "shows_per_day")),
+                                to_number(member(value, "shows_per_hour"))};
+        if (limits.shows_per_day || limits.shows_per_hour) hook.limits[name] = limits;
+    }
+    return hook;
+}
+
+SettingsDocument::Row read_row(json& row) {
+    remap_legacy_key(row);
+    InitParams ids{.pid = to_text(member(row, "pid")),
+                   .sid = to_text(member(row, "sid")),
+                   .tid = to_text(member(row, "tid"))};
+    merge_par(row);
+    return {read_hook(row), std::move(ids)};
+}
+
+}  // namespace
+
+bool validate_settings(json& document, const Settings& build) {
+    const std::string store = name_of(build.targetPlatform);
+    if (member(document, "a") != build.more_games_app_id) return false;
+    if (!member(member(document, "s"), store).is_array()) return false;
+
+    for (json& row : document["s"][store]) {
+        for (const char* key : {"p", "pid", "pr", "ty"}) {
+            if (!is_set(member(row, key))) return false;
+        }
+        if (const auto priority = to_number(row["pr"])) row["pr"] = *priority;
+    }
+    return true;
+}
+
+SettingsDocument SettingsDocument::read(json document, const Settings& build) {
+    SettingsDocument result{.valid = validate_settings(document, build),
+                            .uh = to_number(member(document, "uh")).value_or(0)};
+    if (!result.valid) return result;
+
+    if (const auto tba = to_number(member(document, "tba")); tba > 0) result.tba = *tba;
+    result.eu = to_text(member(document, "eu")) == "1";
+    result.hook_names = read_hook_names(member(document, "h"));
+
+    json& rows = document["s"][name_of(build.targetPlatform)];
+    if (!rows.empty()) result.version = read_version(rows.front());
+    for (json& row : rows) result.rows.push_back(read_row(row));
+    return result;
+}
+
+}  // namespace dovrana
