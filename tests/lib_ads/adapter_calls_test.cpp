@@ -158,10 +158,10 @@ TEST_F(AdapterCalls, AskWhetherAVideoIsReady) {
     for (const auto& [key, question] : cases) {
         SCOPED_TRACE(key);
         use(key);
-        EXPECT_FALSE(adapter->is_rewarded_video_ready(row));
+        EXPECT_FALSE(adapter->is_rewarded_video_ready(usual_row));
         EXPECT_EQ(what_happened(), question);
         answer_with(true);
-        EXPECT_TRUE(adapter->is_rewarded_video_ready(row));
+        EXPECT_TRUE(adapter->is_rewarded_video_ready(usual_row));
         EXPECT_EQ(adapter->is_rewarded_video_ready({}),
                   !question.ends_with("'s')") && !question.ends_with("'p')"));
     }
@@ -172,13 +172,13 @@ TEST_F(AdapterCalls, OrRememberItUntilTheShow) {
         SCOPED_TRACE(key);
         use(key);
         answer_with(true);
-        EXPECT_FALSE(adapter->is_rewarded_video_ready(row));
+        EXPECT_FALSE(adapter->is_rewarded_video_ready(usual_row));
         hear("rewardedVideo", "loaded");
         hear("interstitial", "noads");
         perform(load_rewarded_video);
-        EXPECT_TRUE(adapter->is_rewarded_video_ready(row));
+        EXPECT_TRUE(adapter->is_rewarded_video_ready(usual_row));
         perform(show_rewarded_video);
-        EXPECT_FALSE(adapter->is_rewarded_video_ready(row));
+        EXPECT_FALSE(adapter->is_rewarded_video_ready(usual_row));
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(AdapterCalls, WordTheSettingsForAdmobsLibrary) {
     hear("rewardedVideo", "loaded");
     EXPECT_EQ(perform(load_rewarded_video),
               "#rewarded_load Admob('load_video', 'p', 'test', nil, 'dff')");
-    EXPECT_FALSE(adapter->is_rewarded_video_ready(row));
+    EXPECT_FALSE(adapter->is_rewarded_video_ready(usual_row));
 
     build_for(Target::itunes, adjust);
     use("admob");
@@ -269,11 +269,11 @@ TEST_F(AdapterCalls, AskAdmobAgainOnResume) {
     for (const bool loaded : {true, false}) {
         answer_with(loaded);
         notify(AppEvent::resume);
-        EXPECT_EQ(adapter->is_rewarded_video_ready(row), loaded);
+        EXPECT_EQ(adapter->is_rewarded_video_ready(usual_row), loaded);
     }
 
     answer_with(true);
-    adapter->perform(show_interstitial, row);
+    adapter->perform(show_interstitial, usual_row);
     adapter.reset();
     EXPECT_EQ(what_happened(), "#interstitial_show is_interstitial_loaded(callback)");
 }
@@ -287,12 +287,12 @@ TEST_F(AdapterCalls, AnswerWhetherTheyShowed) {
     for (const auto& [key, operation, when_not_ready] : cases) {
         SCOPED_TRACE(key);
         use(key);
-        EXPECT_EQ(adapter->attempt(operation, row), when_not_ready);
+        EXPECT_EQ(adapter->attempt(operation, usual_row), when_not_ready);
         answer_with(true);
-        EXPECT_TRUE(adapter->attempt(operation, row));
+        EXPECT_TRUE(adapter->attempt(operation, usual_row));
         plugins->missing = {key};
         use(key);
-        EXPECT_FALSE(adapter->attempt(operation, row));
+        EXPECT_FALSE(adapter->attempt(operation, usual_row));
     }
 }
 

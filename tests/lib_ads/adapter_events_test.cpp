@@ -160,7 +160,7 @@ TEST_F(AdapterEvents, OfTheDesktopSayThatThereIsNoAd) {
                 if (!adapter->offers(operation)) continue;
                 SCOPED_TRACE(key + " " + failure);
                 last_event = {};
-                adapter->perform(operation, row);
+                adapter->perform(operation, usual_row);
                 const bool answers_itself =
                     key == "appodeal" ||
                     (operation == load_rewarded_video &&
@@ -169,7 +169,7 @@ TEST_F(AdapterEvents, OfTheDesktopSayThatThereIsNoAd) {
                 const std::string line = what_happened();
                 EXPECT_EQ(line.substr(std::min(line.find('>'), line.size())), failure);
             }
-            EXPECT_FALSE(adapter->is_rewarded_video_ready(row));
+            EXPECT_FALSE(adapter->is_rewarded_video_ready(usual_row));
             EXPECT_THAT(perform(show_interstitial) + perform(show_rewarded_video),
                         testing::Not(HasSubstr(">")));
         }

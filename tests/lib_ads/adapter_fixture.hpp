@@ -12,7 +12,7 @@ inline const std::vector<std::string> all_networks{
     "onemobile", "smaato", "startapp",   "superawesome", "unityads",  "vungle"};
 
 inline const InitParams start_ids{.pid = "P", .sid = "S", .tid = "T"};
-inline const Hook row{.pid = "p", .sid = "s", .tid = "t"};
+inline const Hook usual_row{.pid = "p", .sid = "s", .tid = "t"};
 
 /// One adapter at a time, on scripted plug-ins and with the test in the mediator's place.
 /// What it does is told in one line: its analytics actions, each after a "#", then its native
@@ -29,7 +29,7 @@ public:
     void use(const std::string& key);
 
     std::string init(const InitParams& init_params);
-    std::string perform(AdOperation operation, const Hook& hook = row);
+    std::string perform(AdOperation operation, const Hook& hook = usual_row);
     std::string notify(AppEvent event);
 
     /// Sends the network's own event.

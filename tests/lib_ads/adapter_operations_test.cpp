@@ -196,10 +196,10 @@ TEST_F(AdapterOperations, PassWhatEachPluginExpects) {
                 hear("rewardedVideo", status);
                 return perform(c.operation, hook);
             };
-            EXPECT_EQ(attempt(true, "loaded", row), c.when_ready);
+            EXPECT_EQ(attempt(true, "loaded", usual_row), c.when_ready);
             EXPECT_EQ(attempt(true, "loaded", {}), c.without_ids.value_or(c.when_ready));
             for (const NativeValue& no : NativeArguments{false, {}, 1, "true"}) {
-                EXPECT_EQ(attempt(no, "noads", row), c.when_not_ready.value_or(c.when_ready));
+                EXPECT_EQ(attempt(no, "noads", usual_row), c.when_not_ready.value_or(c.when_ready));
             }
         }
     }
