@@ -10,6 +10,7 @@
 
 namespace dovrana {
 
+class Context;
 class Group;
 
 /// Shows our other games on the title screen: as a banner, or as the older carousel.
@@ -22,6 +23,7 @@ public:
         Group* parent_group = nullptr;
         std::function<void(const Item&)> item_callback;
         std::optional<float> size_x, size_y, start_x;  // of the carousel's icons
+        float start_y = 0;                             // of its row
         float title_offset_y = 0;                      // of the banner's title
     };
 
@@ -43,5 +45,8 @@ struct OnlineServices {
     /// Called whenever the menu is shown; the first call of a run starts the privacy notice.
     Callback lib_gdpr_notice;
 };
+
+/// Those of the real game. None does anything until a title screen asks it to.
+OnlineServices standard_services(Context& context);
 
 }  // namespace dovrana

@@ -19,6 +19,16 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return fields;
 }
 
+std::vector<std::string> my_split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> fields;
+    while (true) {
+        const std::size_t end = separator.empty() ? text.npos : text.find(separator);
+        fields.emplace_back(text.substr(0, end));
+        if (end == text.npos) return fields;
+        text.remove_prefix(end + separator.size());
+    }
+}
+
 std::string format_number(double number) {
     std::array<char, 32> digits{};
     char* const first = digits.data();

@@ -2,6 +2,7 @@
 
 #include "clinic/title/title_parts.hpp"
 #include "engine/button.hpp"
+#include "services/privacy_notice.hpp"
 
 namespace dovrana {
 
@@ -81,20 +82,10 @@ void Menu::add_privacy_link() {
         bg_.new_image(ui_picture("privacy_policy.png"), {90, 19}, {visible_area().right - 50, 380});
     link.touched.connect(*this, [this](const Touch& touch) {
         if (buttons_enabled_ && touch.began()) {
-            context().parental_gate.show_dialog(*this, {[this] { ask_to_open_privacy_policy(); }});
+            offer_privacy_policy(context(), *this, context().tovaro_settings.privacy_policy_url);
         }
         return buttons_enabled_;
     });
-}
-
-void Menu::ask_to_open_privacy_policy() {
-    constexpr int yes = 2;
-    engine().alerts.show(
-        *this, {"Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}},
-        [this](int button) {
-            if (button == yes)
-                context().system().open_url(context().tovaro_settings.privacy_policy_url);
-        });
 }
 
 void Menu::add_cross_promotion(const OnlineServices& services) {

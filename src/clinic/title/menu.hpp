@@ -22,7 +22,6 @@ public:
 private:
     void add_patient();
     void add_privacy_link();
-    void ask_to_open_privacy_policy();
     void add_cross_promotion(const OnlineServices& services);
     void act_as_play_button(Node& node);
 

@@ -2,6 +2,7 @@
 
 #include "platform/analytics.hpp"
 #include "platform/desktop/no_ad_plugins.hpp"
+#include "platform/desktop/no_service_plugins.hpp"
 
 namespace dovrana::desktop {
 namespace {
@@ -29,7 +30,8 @@ Plugins stand_in_plugins() {
     return {.google_analytics = analytics,
             .firebase = analytics,
             .game_analytics = analytics,
-            .ads = std::make_shared<NoAdPlugins>()};
+            .ads = std::make_shared<NoAdPlugins>(),
+            .services = std::make_shared<NoServicePlugins>()};
 }
 
 }  // namespace dovrana::desktop

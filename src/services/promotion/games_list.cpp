@@ -1,0 +1,170 @@
+#include "services/promotion/games_list.hpp"
+
+#include "platform/ascii.hpp"
+#include "services/server.hpp"
+#include "toolkit/context.hpp"
+#include "toolkit/stored_values.hpp"
+#include "toolkit/strings.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+namespace {
+
+constexpr std::size_t most_games = 50;
+constexpr std::size_t longest_field = 1000;
+constexpr std::int64_t most_pixels = 1 << 20;
+
+struct Field {
+    const char* key;
+    std::string PromotedGame::*text;
+};
+
+constexpr std::array fields{
+    Field{"app_id", &PromotedGame::app_id},
+    Field{"app_name", &PromotedGame::app_name},
+    Field{"url_store", &PromotedGame::url_store},
+    Field{"url_icon", &PromotedGame::url_icon},
+    Field{"url_icon_hd", &PromotedGame::url_icon_hd},
+    Field{"url_icon_xhd", &PromotedGame::url_icon_xhd},
+};
+
+bool is_image_name(const std::string& name) {
+    const std::string lower = ascii::lower(name);
+    return is_plain_file_name(name) &&
+           (lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg"));
+}
+
+/// `read` gives the text of a field by its key.
+template <class Read>
+void add_game(GamesList& games, Read read) {
+    if (games.size() == most_games) return;
+    PromotedGame game;
+    for (const Field& field : fields) {
+        game.*field.text = read(field.key);
+        if ((game.*field.text).size() > longest_field) return;
+    }
+    for (const char* suffix : {"", "-hd", "-xhd"}) {
+        if (!is_image_name(game.icon_name(suffix))) return;
+    }
+    games.push_back(std::move(game));
+}
+
+/// The key-value format reads a text of digits back as a number.
+std::string stored_text(const KeyValues::Value& value) {
+    if (const double* number = std::get_if<double>(&value)) return format_number(*number);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : "";
+}
+
+/// Letter by letter, since taking one separator out may put another together.
+std::string without_separators(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ':' && c != '~') kept += c;
+        if (kept.ends_with("<=>")) kept.resize(kept.size() - 3);
+    }
+    return kept;
+}
+
+bool is_picture(Codecs& codecs, std::string_view bytes) {
+    const auto bitmap = codecs.decode_image(bytes);
+    return bitmap && !bitmap->empty() &&
+           std::int64_t{bitmap->width} * bitmap->height <= most_pixels;
+}
+
+}  // namespace
+
+const std::string& PromotedGame::icon_address(std::string_view suffix) const {
+    if (suffix == "-xhd" && !url_icon_xhd.empty()) return url_icon_xhd;
+    if (suffix == "-hd" && !url_icon_hd.empty()) return url_icon_hd;
+    return url_icon;
+}
+
+std::string PromotedGame::icon_name(std::string_view suffix) const {
+    const std::string& address = icon_address(suffix);
+    return address.substr(address.rfind('/') + 1);
+}
+
+GamesList games_from(const nlohmann::json& list) {
+    GamesList games;
+    if (!list.is_array()) return games;
+    for (const auto& entry : list) {
+        add_game(games, [&](const char* key) { return text_of(member(entry, key)); });
+    }
+    return games;
+}
+
+GamesList games_from(const KeyValues& table) {
+    GamesList games;
+    for (const auto& entry : table.tables) {
+        add_game(games, [&members = entry.second](const char* key) {
+            const auto found = members.find(key);
+            return found == members.end() ? "" : stored_text(found->second);
+        });
+    }
+    return games;
+}
+
+KeyValues to_key_values(const GamesList& games) {
+    KeyValues table;
+    for (PromotedGame game : games) {
+        game.app_name = without_separators(game.app_name);
+        KeyValues::Members members;
+        bool storable = true;
+        for (const Field& field : fields) {
+            const std::string& text = game.*field.text;
+            storable = storable && text == without_separators(text);
+            if (!text.empty()) members[field.key] = text;
+        }
+        if (storable) table.tables.emplace(static_cast<double>(table.tables.size() + 1), members);
+    }
+    return table;
+}
+
+HttpRequest list_request(const Context& context, const std::string& script, double version) {
+    const Settings& settings = context.tovaro_settings;
+    return server_request(
+        context, "hosts.web",
+        "/cooking_games/" + script + "?store=" + name_of(settings.targetPlatform) +
+            "&app=" + settings.more_games_app_id + "&version=" + format_number(version));
+}
+
+std::string IconStore::name_of(const PromotedGame& game, std::string_view suffix) const {
+    return std::string(prefix) + game.icon_name(suffix);
+}
+
+bool IconStore::has(const Context& context, const PromotedGame& game) const {
+    return context.utils.fileExists(name_of(game, context.density.suffix));
+}
+
+void IconStore::discard(const Context& context, const PromotedGame& game) const {
+    context.platform().files.remove(name_of(game, context.density.suffix));
+}
+
+TaskHandle IconStore::download(Context& context, Owner& owner, const PromotedGame& game,
+                               std::function<void(const HttpResponse&)> answered) const {
+    constexpr std::string_view listed_folder = "/icons/";
+    std::string address = game.icon_address(context.density.suffix);
+    if (const std::size_t at = address.find(listed_folder); at != std::string::npos) {
+        address.replace(at, listed_folder.size(), std::string(server_folder).append(prefix));
+    }
+    return context.engine().network.get(
+        owner, {context.tovaro_settings.network_mode + address},
+        [&platform = context.platform(), name = name_of(game, context.density.suffix),
+         answered = std::move(answered)](HttpResponse response) {
+            if (response.ok() && is_picture(platform.codecs, response.body) &&
+                !platform.files.write(name, response.body)) {
+                response.error = "cannot store " + name;
+            }
+            if (answered) answered(response);
+        });
+}
+
+void open_store_page(Context& context, const std::string& address) {
+    if (address.empty()) return;
+    const bool windows = context.tovaro_settings.targetPlatform == Target::windows;
+    context.system().open_url((windows ? "zune:" : "https://") + address);
+}
+
+}  // namespace dovrana

@@ -1,0 +1,38 @@
+#include "services/server.hpp"
+
+#include "platform/deployment.hpp"
+#include "toolkit/context.hpp"
+#include "toolkit/stored_values.hpp"
+#include "toolkit/strings.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace dovrana {
+
+HttpRequest server_request(const Context& context, std::string_view host,
+                           const std::string& target) {
+    constexpr std::size_t longest_answer = std::size_t{256} << 10;
+    return {.url = context.tovaro_settings.network_mode + context.platform().deployment.text(host) +
+                   target,
+            .max_bytes = longest_answer};
+}
+
+std::optional<nlohmann::json> decode_answer(const HttpResponse& response) {
+    return response.ok() ? decode_table(response.body) : std::nullopt;
+}
+
+std::string text_of(const nlohmann::json& value) {
+    if (const auto number = as_number(value)) return format_number(*number);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+std::optional<double> number_of(const nlohmann::json& value) {
+    return value.is_string() ? parse_number(text_of(value)) : as_number(value);
+}
+
+void untimed_debug_log(const Context& context, std::string_view tag, std::string_view message) {
+    if (!context.tovaro_settings.debug) return;
+    context.system().print(std::string(tag) + ": " + std::string(message));
+}
+
+}  // namespace dovrana

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/http.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dovrana {
+
+class Context;
+
+// What the services share in talking to our servers.
+
+/// For a short JSON answer from a host of the deployment, such as "hosts.web".
+HttpRequest server_request(const Context& context, std::string_view host,
+                           const std::string& target);
+
+/// Nothing for an error status, whatever its body, and for a body that is no JSON table.
+std::optional<nlohmann::json> decode_answer(const HttpResponse& response);
+
+/// A text, or a number written out. Empty for anything else.
+std::string text_of(const nlohmann::json& value);
+
+/// A number, or a text that spells one.
+std::optional<double> number_of(const nlohmann::json& value);
+
+/// Prints "TAG: message" in debug builds.
+void untimed_debug_log(const Context& context, std::string_view tag, std::string_view message);
+
+}  // namespace dovrana
