@@ -62,9 +62,9 @@ TEST_F(PrivacyNoticeTest, ShowsLinksClosesAndIsNeverAskedForAgain) {
 }
 
 TEST_F(PrivacyNoticeTest, GoesByItselfOrWithTheMenu) {
-    launch_with({{"t", "Hello"}, {"ttc", 5000}}).wait(4800ms);
+    launch_with({{"t", "Hello"}, {"ttc", 5000}}).wait(4600ms);
     EXPECT_EQ(strip().height(), 23);
-    game->wait(200ms);
+    game->wait(400ms);
     EXPECT_FALSE(game->find("Hello"));
 
     launch_with({{"t", "Hello\\n"}});

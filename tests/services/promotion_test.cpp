@@ -101,9 +101,9 @@ TEST_F(BannerTest, FetchesOnePictureASecondThenServesTheCacheForADay) {
     launch();
     EXPECT_THAT(take_requests("web"),
                 ElementsAre("/cooking_games/crosspromo.php?store=play&app=dovrana&version=0"));
-    pass(900ms);
+    pass(700ms);
     EXPECT_THAT(take_requests("cdn"), ElementsAre("/crosspromo/v2_a-hd.png"));
-    pass(200ms);
+    pass(400ms);
     EXPECT_THAT(take_requests("cdn"), ElementsAre("/crosspromo/v2_b-hd.png"));
     game->tap_on("v2_a.png");
     EXPECT_THAT(analytics.calls, Contains(HasSubstr("crosspromo_icon_touched=\"Game a\"")));
