@@ -5,7 +5,7 @@
 namespace dovrana {
 namespace {
 
-constexpr std::string_view log_tag = "lib_character_mesh";
+constexpr std::string_view log_tag = "lib_character_mesh:";
 constexpr float art_scale = 0.25f;
 constexpr int main_track = 0;
 constexpr std::size_t thorn_count = 3;

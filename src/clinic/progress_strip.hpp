@@ -13,8 +13,11 @@ public:
     const double step;
     double progressLength = 0;
 
-    // Summed steps are rounded, so both allow for a hair's breadth.
-    bool is_full() const { return progressLength > barLength - tolerance; }
+    // Summed steps are rounded, so these allow for a hair's breadth.
+    bool is_full() const { return is_full_after(0); }
+    bool is_full_after(double steps) const {
+        return progressLength + steps * step > barLength - tolerance;
+    }
     bool is_empty() const { return progressLength < tolerance; }
 
     /// Changes the length by so many steps, and lets the fill follow. Over no time it follows at

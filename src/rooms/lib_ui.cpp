@@ -27,7 +27,12 @@ void ProgressLine::smearPoints(float distance, int slot) {
     }
 }
 
+bool ProgressLine::is_finishing() const {
+    return points_expected_ ? is_full_after(1) : is_full() && growing_.running();
+}
+
 void ProgressLine::score(double steps, Duration time) {
+    points_expected_ = false;
     if (!room_.is_open() || is_full()) return;
     growing_ = advance(steps, time).then([this] {
         if (is_full()) room_.onComplete();

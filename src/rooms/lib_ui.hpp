@@ -24,8 +24,11 @@ public:
     /// A rub of so many units. Each slot fills one step, and finishes at the next call.
     void smearPoints(float distance, int slot);
 
-    /// Whether the last step is done and its fill is still growing toward the ending.
-    bool is_finishing() const { return is_full() && growing_.running(); }
+    /// A puzzle has been solved, and will call `addPoints` when it has had its applause.
+    void expect_points() { points_expected_ = true; }
+
+    /// Whether the last step is done, and the ending only waits for the fill.
+    bool is_finishing() const;
 
 private:
     void score(double steps, Duration time);
@@ -33,6 +36,7 @@ private:
     Room& room_;
     std::map<int, double> smear_distance_;  // in steps
     TaskHandle growing_;
+    bool points_expected_ = false;
 };
 
 class HomeButton : public GameObject {

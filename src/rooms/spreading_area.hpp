@@ -21,6 +21,8 @@ public:
 
     SpreadingArea(Group& parent, Room& room, const SpreadingSpec& spec);
 
+    void disableTouch() { listening = false; }
+
 private:
     void on_destroy() override;
 

@@ -114,7 +114,8 @@ TEST_F(ReceptionTest, PayingThreeStarsEntersTheRoomOnce) {
     game->wait(1s);
     EXPECT_EQ(game->saved_stars(), 3) << "nothing happens until the finger lifts";
     game->up();
-    game->wait(400ms);
+    ASSERT_TRUE(game->wait_until([&] { return game->saved_stars() == 0; }, 1s));
+    game->back();
     game->tap(button);
     EXPECT_TRUE(game->wait_for_scene(door_spec(door).minigame, 1s));
     EXPECT_EQ(game->saved_stars(), 0);

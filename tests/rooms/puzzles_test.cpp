@@ -98,6 +98,39 @@ TEST_P(PuzzleTest, ClosesUnsolvedByButtonOrKeyOpensAgainAndIsSolved) {
 INSTANTIATE_TEST_SUITE_P(All, PuzzleTest, testing::Values(bees(), lotion(), spray(), maze()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(LastPuzzle, BackKeyBetweenItsSolvingAndItsStepDoesNotCostTheStar) {
+    for (const PuzzleCase& puzzle : {bees(), maze()}) {
+        Player player(visit(puzzle.scene));
+        const Room& room = room_of(player);
+        for (const TreatmentStep& step :
+             std::ranges::find(treatments(), puzzle.scene, &Treatment::scene)->steps) {
+            if (step.tool != puzzle.tool) step.play(player);
+        }
+        bool pressed = false;
+        player.after_frame = [&] {
+            if (!room.has_puzzle() || room.patient().popup_active) return;
+            if (!std::exchange(pressed, true)) player.back();
+        };
+        play_step(player, puzzle.tool);
+        player.after_frame = {};
+        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(player.wait_until([&] { return player.sees("good_job.png"); }, 3s))
+            << puzzle.name;
+    }
+}
+
+TEST(BeePuzzle, NetLeftBeyondTheCardComesBackWithinReach) {
+    Puzzler player(bees());
+    await_puzzle(player);
+    player.down(content_center);
+    player.move({center_x, 530});
+    player.up();
+    player.wait(300ms);
+    player.down(player.middle_of("net_front.png"));
+    player.move(content_center);
+    EXPECT_LT(distance(player.middle_of("net_front.png"), content_center), 1);
+}
+
 TEST(BeePuzzle, SpiderTakesThePlaceOfTheLastCatchAndCostsAStep) {
     Puzzler player(bees());
     await_puzzle(player);
@@ -214,6 +247,18 @@ TEST(SprayPuzzle, StaysOpenDuringAPourAndIsSolvedAfterAWrongTubeIsUndone) {
     player.tap_on("button_back.png");
     solve_spray(player);
     player.expect_solved();
+}
+
+TEST(SprayPuzzle, BackKeyWhileATubeIsHeldDoesNotLockItOpen) {
+    Puzzler player(spray());
+    await_puzzle(player);
+    player.down(player.middle_of("eprovet_01_01.png"));
+    player.back();
+    player.up();
+    player.wait(2500ms);
+    player.back();
+    player.wait(1200ms);
+    EXPECT_FALSE(is_puzzle_open(player));
 }
 
 TEST(MazePuzzle, EachOfTheFiveMazesIsSolvedAfterAWallHasSentThePillBack) {

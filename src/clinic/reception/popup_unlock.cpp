@@ -68,7 +68,8 @@ void VacationUnlockPopup::pay() {
 
 void VacationUnlockPopup::hide(Then then) {
     if (std::exchange(closing_, true)) return;
-    game_ref_.claim_back_key();
+    // The reception's back key could beat the way to the room, and the stars would be wasted.
+    if (then != Then::go_to_room) game_ref_.claim_back_key();
 
     // It may still be appearing.
     cancel_transition("dimScreen");

@@ -16,7 +16,7 @@ constexpr Vec2 place_of(int slot) {
 }  // namespace
 
 DoughnutGame::DoughnutGame(Group& parent, Context& context) : Minigame(parent, context, game_spec) {
-    layer("back").new_image(picture("bg_donuts.png"), {360, 570}, content_center);
+    layer("back").new_image(picture("bg_donuts.png"), background_size, content_center);
     colors_ = generate_rnd_colors();
     for (const int colorID : colors_) log(std::to_string(colorID));
     for (int slot = slot_count; slot >= 1; --slot)

@@ -23,7 +23,7 @@ public:
     bool is_needed() const override { return !room_.popup_completed; }
 
 private:
-    void on_drag(Vec2) override {}
+    bool follows_finger() const override { return false; }
 
     void on_let_go() override {
         if (room_.popup_completed) return;

@@ -88,7 +88,6 @@ Spider::Spider(Group& parent, Context& context, Vec2 place)
 void Spider::stop() {
     cancel_transition("down");
     sprite_.pause();
-    line_.visible = false;
 }
 
 void Spider::descend() {

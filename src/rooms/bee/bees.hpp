@@ -43,8 +43,8 @@ class Spider : public GameObject {
 public:
     Spider(Group& parent, Context& context, Vec2 place);
 
-    /// Stops it, and takes its thread away.
     void stop();
+    void hide_line() { line_.visible = false; }
 
 private:
     void descend();

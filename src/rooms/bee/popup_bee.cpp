@@ -13,6 +13,7 @@ constexpr PuzzleSpec spec{.folder = "catch_the_bee",
                           .closes_at_first_press = true};
 
 constexpr int bees_to_catch = 8;
+constexpr float card_rim = 20;
 constexpr Size net_size{75, 126};
 constexpr Zone net_mouth{.x = {-20, 0}, .y = {-57, -3}};
 
@@ -71,10 +72,24 @@ void BeePopup::add_net() {
     net_ = middle_.new_group(-content_center).new_group(content_center);
     net_bag_ = net_->new_group({15, -20});
     net_->new_image(picture("net_front.png"), net_size);
-    on_grab(
-        *net_,
-        {.began = [this](const Touch& touch) { grab_offset_ = touch.position - net_->position(); },
-         .moved = [this](const Touch& touch) { net_->move_to(touch.position - grab_offset_); }});
+    on_grab(*net_,
+            {.began =
+                 [this](const Touch& touch) {
+                     cancel_transition("fetch");
+                     grab_offset_ = touch.position - net_->position();
+                 },
+             .moved = [this](const Touch& touch) { net_->move_to(touch.position - grab_offset_); },
+             .released = [this](const Touch&) { fetch_net(); }});
+}
+
+/// Beyond the card's mask the net could be neither seen nor taken again.
+void BeePopup::fetch_net() {
+    constexpr Rect card = Rect::around(content_center, spec.panel_size).grown(-card_rim);
+    if (card.contains(net_->position())) return;
+    tween("fetch", *net_,
+          {.x = std::clamp(net_->x, card.left, card.right),
+           .y = std::clamp(net_->y, card.top, card.bottom)},
+          200ms, easing::out_sine);
 }
 
 void BeePopup::stop_net() {
@@ -108,7 +123,7 @@ void BeePopup::collectBee() {
     collected_bees_.emplace_back(bee_);
     if (!progress_bar_->is_full()) {
         progress_bar_->advance(1, 100ms).then([this] {
-            if (progress_bar_->is_full()) close(true);
+            if (progress_bar_->is_full()) hide(true);
         });
     }
     bee_ = field_.add<Bee>(context(), Vec2{0, random().whole(1, 500)});
@@ -116,6 +131,7 @@ void BeePopup::collectBee() {
 
 void BeePopup::collectSpider() {
     spider_->stop();
+    spider_->hide_line();
     sounds().play_sound("bee_spider");
     put_in_net(*spider_);
     if (!progress_bar_->is_empty()) progress_bar_->advance(-1, 100ms);
@@ -123,7 +139,7 @@ void BeePopup::collectSpider() {
     spider_ = field_.add<Spider>(context(), Vec2{random().whole(50, 300), 30});
 }
 
-void BeePopup::close(bool done) {
+void BeePopup::hide(bool done) {
     const auto faded = [this, done] {
         if (done) return;
         game_ref_.bee().fly(true);
@@ -136,6 +152,7 @@ void BeePopup::close(bool done) {
     if (!done) return;
 
     game_ref_.popup_completed = true;
+    game_ref_.progress_bar().expect_points();
     after("popup", 1000ms, [this] {
         game_ref_.bee().get_lost();
         game_ref_.progress_bar().addPoints();

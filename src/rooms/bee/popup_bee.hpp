@@ -17,19 +17,20 @@ public:
 protected:
     void on_opened() override;
     void on_close_pressed() override { stop_net(); }
-    void hide() override { close(false); }
+    void hide() override { hide(false); }
 
 private:
     void add_clouds();
     void drift(Node& cloud, float step);
     void add_net();
+    void fetch_net();
     void stop_net();
     void update();
     bool is_in_net(const Node& creature) const;
     void put_in_net(Node& creature);
     void collectBee();
     void collectSpider();
-    void close(bool done);
+    void hide(bool done);
 
     BeeRoom& game_ref_;
     Group& field_;  // in content coordinates, as if the puzzle stood in the middle of the screen

@@ -14,7 +14,7 @@ public:
                                         .disease = Disease::peanut_allergy,
                                         .actions = 5,
                                         .folder = "02_peanuts_therapy",
-                                        .debug_tag = "peanut office",
+                                        .debug_tag = "peanut office:",
                                         .layers = plain_layers};
 
     PeanutRoom(Group& parent, Clinic& clinic);

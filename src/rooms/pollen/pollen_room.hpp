@@ -12,7 +12,7 @@ public:
                                         .disease = Disease::pollen_allergy,
                                         .actions = 5,
                                         .folder = "04_pollen_therapy",
-                                        .debug_tag = "pollen office",
+                                        .debug_tag = "pollen office:",
                                         .layers = plain_layers};
 
     PollenRoom(Group& parent, Clinic& clinic);

@@ -57,7 +57,10 @@ SprayPopup::SprayPopup(Group& parent, Room& room,
 
 void SprayPopup::hide_btn() {
     end_stars();
+    // A tube under the finger must still hear it lift: only its pour lets the puzzle close again.
+    Node* const held = engine().stage.focus();
     Puzzle::hide_btn();
+    if (held) held->take_focus();
 }
 
 void SprayPopup::on_opened() {

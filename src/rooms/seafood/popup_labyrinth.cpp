@@ -93,9 +93,11 @@ void MazePopup::fallOut() {
     pill_.release_focus();
     pill_.listening = false;
     cancel_transition("glow");
+    glow_.alpha = 0;
     pill_img_.visible = true;
     sounds().play_sound("success");
     room().patient().popup_active = false;
+    room().progress_bar().expect_points();
     context().lib_particles.big_burst(front_, {}, 50);
     tween("fall", pill_, {.y = visible_area().bottom + 50 - y}, 600ms).then([this] {
         hide();

@@ -13,7 +13,7 @@ public:
                                         .disease = Disease::seasick,
                                         .actions = 5,
                                         .folder = "03_seafood_therpy",
-                                        .debug_tag = "seafood office",
+                                        .debug_tag = "seafood office:",
                                         .layers = layer_names};
 
     SeafoodRoom(Group& parent, Clinic& clinic);
