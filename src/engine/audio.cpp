@@ -45,7 +45,7 @@ Playback Audio::play(Owner& owner, const Sound& sound, PlayOptions options) {
     if (!sound.clip || channel < 1 || channel > channel_count) return {};
     stop(channel);
 
-    Voice& voice = voices_[channel - 1].emplace();
+    Voice& voice = voices_[channel - 1].emplace(Voice{});
     voice.number = ++plays_;
     voice.path = sound.path;
     voice.volume = options.volume;
