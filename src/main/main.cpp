@@ -11,6 +11,13 @@
 namespace dovrana {
 namespace {
 
+void show_icon(desktop::Window& window, desktop::Machine& machine) {
+    const auto bytes = machine.files.read(Directory::resources, "icon.png");
+    if (const auto icon = bytes ? machine.codecs.decode_image(*bytes) : std::nullopt) {
+        window.set_icon(*icon);
+    }
+}
+
 void play(const HostOptions& options) {
     using namespace desktop;
     constexpr Target target = Target::DOVRANA_TARGET;
@@ -19,6 +26,7 @@ void play(const HostOptions& options) {
                     find_resources_folder(), options.deployment);
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
     Window window("Dovrana", options.screen);
+    show_icon(window, machine);
     const auto speaker = open_speaker();
 
     Engine engine(machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),

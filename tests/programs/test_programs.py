@@ -87,11 +87,12 @@ class GameTest(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def test_real_window_answers_a_real_click(self):
+    def play_to_the_reception(self, program, **options):
+        """Presses play in a real window, and gives the game, which is still running."""
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24"])
         environment = {**HEADLESS, "DISPLAY": ":" + server.stdout.readline().strip()}
-        game = self.start([BUILD / "dovrana", "--screen", "320x480", "--documents", self.folder],
-                          env=environment)
+        game = self.start([program, "--screen", "320x480", "--documents", self.folder],
+                          env={**environment, "SDL_AUDIODRIVER": "dummy"}, **options)
 
         def xdotool(*words):
             return subprocess.run(["xdotool", *words], env=environment, text=True, check=True,
@@ -105,8 +106,32 @@ class GameTest(ProgramTest):
             if (self.folder / "coins.dat").exists():
                 break
         self.assertEqual(json.loads((self.folder / "coins.dat").read_text()), {"coins": 10})
+        return game
+
+    def test_real_window_answers_a_real_click(self):
+        game = self.play_to_the_reception(BUILD / "dovrana")
         self.assertTrue(json.loads((self.folder / "session.dat").read_text())["music"])
 
         game.terminate()
         self.assertEqual(game.wait(timeout=60), 0)
         self.assertIn("Xxxxxxxxxxxxx Dovrana", game.stdout.read())
+
+    def test_installed_tree_runs_from_anywhere(self):
+        prefix = self.folder / "prefix"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL, timeout=120)
+        tree = prefix.rename(self.folder / "some other place")
+
+        files = list(tree.rglob("*"))
+        self.assertEqual([file for file in files if file.is_symlink() or file.name[0] == "."], [])
+        self.assertEqual(len({file.suffix for file in files} & {".ogg", ".caf"}), 1)
+        entry = (tree / "share/applications/dovrana.desktop").read_text().splitlines()
+        self.assertLessEqual({"Exec=dovrana", "Icon=dovrana"}, set(entry))
+        for size in (128, 256):
+            with Image.open(tree / f"share/icons/hicolor/{size}x{size}/apps/dovrana.png") as icon:
+                self.assertEqual(icon.size, (size, size))
+
+        game = self.play_to_the_reception(tree / "bin/dovrana", cwd="/", stderr=subprocess.PIPE)
+        game.terminate()
+        _, errors = game.communicate(timeout=60)
+        self.assertEqual((game.returncode, errors), (0, ""))
