@@ -55,6 +55,16 @@ void LibAdsUtils::save_adid(const std::optional<std::string>& id, bool is_uuid) 
     context_.debug_log(tag, "saved new ADID: " + masked(*id));
 }
 
+std::string name_of(AppEvent event) {
+    switch (event) {
+        case AppEvent::start: return "applicationStart";
+        case AppEvent::suspend: return "applicationSuspend";
+        case AppEvent::resume: return "applicationResume";
+        case AppEvent::exit: return "applicationExit";
+    }
+    return {};
+}
+
 std::string masked(std::string_view secret) {
     constexpr std::size_t shown = 4;  // enough to tell two apart, and only of a long one
     return std::string(secret.substr(0, secret.size() >= 4 * shown ? shown : 0)) + "****";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application.hpp"
 #include "toolkit/settings.hpp"
 
 #include <optional>
@@ -43,6 +44,9 @@ public:
 private:
     Context& context_;
 };
+
+/// Such as "applicationSuspend".
+std::string name_of(AppEvent event);
 
 /// A credential or an identifier as debug output may show it.
 std::string masked(std::string_view secret);

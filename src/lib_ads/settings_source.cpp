@@ -3,6 +3,7 @@
 #include "lib_ads/mediation.hpp"
 #include "platform/deployment.hpp"
 #include "toolkit/context.hpp"
+#include "toolkit/server.hpp"
 #include "toolkit/stored_values.hpp"
 
 #include <nlohmann/json.hpp>
@@ -89,17 +90,10 @@ void SettingsSource::get_remote_settings(std::string address, Callback answered)
 /// The server expects the values unencoded.
 std::string SettingsSource::query() const {
     const Settings& build = mediation_.build;
-    const SystemInfo& system = mediation_.context.system().info();
     std::string text = "?app=" + build.more_games_app_id;
     text += "&store=" + name_of(build.targetPlatform);
     text += "&version=" + in_use_.version;
-    text += "&app_version=" + build.app_version;
-    text += "&app_version_string=" + system.app_version;
-    text += "&build=" + system.build;
-    if (system.os == OperatingSystem::android) {
-        text += "&api=" + std::to_string(system.android_api_level);
-    }
-    return text;
+    return text + version_query(mediation_.context);
 }
 
 void SettingsSource::on_remote_settings(const HttpResponse& response) {

@@ -1,7 +1,7 @@
 #include "services/privacy_notice.hpp"
 
 #include "services/privacy_strip.hpp"
-#include "services/server.hpp"
+#include "toolkit/server.hpp"
 #include "toolkit/stored_values.hpp"
 #include "toolkit/strings.hpp"
 

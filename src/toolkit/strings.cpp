@@ -50,6 +50,15 @@ std::string format_fixed(double number, int decimals) {
     return text.str();
 }
 
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (auto at = text.find(from); !from.empty() && at != text.npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
 std::optional<double> parse_number(std::string_view text) {
     double number = 0;
     const char* const last = text.data() + text.size();

@@ -22,6 +22,9 @@ std::string format_number(float number);
 /// With exactly so many decimals: 0.500000.
 std::string format_fixed(double number, int decimals);
 
+/// Plain matching, from left to right. An empty `from` matches nowhere.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
 /// Nothing unless the whole text is a finite decimal number.
 std::optional<double> parse_number(std::string_view text);
 

@@ -36,16 +36,6 @@ const Operation* find_operation(AdOperation id, const AdNetwork& network) {
     return offered ? found : nullptr;
 }
 
-std::string_view name_of(AppEvent event) {
-    switch (event) {
-        case AppEvent::start: return "applicationStart";
-        case AppEvent::suspend: return "applicationSuspend";
-        case AppEvent::resume: return "applicationResume";
-        case AppEvent::exit: return "applicationExit";
-    }
-    return {};
-}
-
 std::string line_of(const std::vector<Argument>& pieces, const Occasion& occasion) {
     std::string line;
     for (const Argument& piece : pieces) line += std::get<std::string>(value_of(piece, occasion));

@@ -81,6 +81,8 @@ bool DiskFiles::exists(Directory directory, std::string_view path) const {
 }
 
 bool DiskFiles::is_directory(Directory directory, std::string_view path) const {
+    // The empty path asks about the folder itself.
+    if (path.empty()) return is_folder(directory == Directory::documents ? documents_ : resources_);
     const auto folder = locate(directory, path);
     return folder && is_folder(*folder);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ad_plugins.hpp"
 #include "services/promotion/banner.hpp"
-#include "services/server.hpp"
+#include "toolkit/server.hpp"
 #include "toolkit/stored_values.hpp"
 #include "toolkit/strings.hpp"
 #include "toolkit/widgets/lib_loading.hpp"

@@ -1,6 +1,6 @@
 #include "services/promotion/carousel.hpp"
 
-#include "services/server.hpp"
+#include "toolkit/server.hpp"
 #include "toolkit/stored_values.hpp"
 #include "toolkit/widgets/lib_loading.hpp"
 

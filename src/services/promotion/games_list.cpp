@@ -1,8 +1,8 @@
 #include "services/promotion/games_list.hpp"
 
 #include "platform/ascii.hpp"
-#include "services/server.hpp"
 #include "toolkit/context.hpp"
+#include "toolkit/server.hpp"
 #include "toolkit/stored_values.hpp"
 #include "toolkit/strings.hpp"
 
@@ -65,12 +65,6 @@ std::string without_separators(std::string_view text) {
         if (kept.ends_with("<=>")) kept.resize(kept.size() - 3);
     }
     return kept;
-}
-
-bool is_picture(Codecs& codecs, std::string_view bytes) {
-    const auto bitmap = codecs.decode_image(bytes);
-    return bitmap && !bitmap->empty() &&
-           std::int64_t{bitmap->width} * bitmap->height <= most_pixels;
 }
 
 }  // namespace
@@ -151,10 +145,9 @@ TaskHandle IconStore::download(Context& context, Owner& owner, const PromotedGam
     }
     return context.engine().network.get(
         owner, {context.tovaro_settings.network_mode + address},
-        [&platform = context.platform(), name = name_of(game, context.density.suffix),
+        [&context, name = name_of(game, context.density.suffix),
          answered = std::move(answered)](HttpResponse response) {
-            if (response.ok() && is_picture(platform.codecs, response.body) &&
-                !platform.files.write(name, response.body)) {
+            if (!keep_if_picture(context, name, response, most_pixels)) {
                 response.error = "cannot store " + name;
             }
             if (answered) answered(response);

@@ -1,4 +1,4 @@
-#include "services/server.hpp"
+#include "toolkit/server.hpp"
 
 #include "platform/deployment.hpp"
 #include "toolkit/context.hpp"
@@ -15,6 +15,25 @@ HttpRequest server_request(const Context& context, std::string_view host,
     return {.url = context.tovaro_settings.network_mode + context.platform().deployment.text(host) +
                    target,
             .max_bytes = longest_answer};
+}
+
+std::string version_query(const Context& context) {
+    const SystemInfo& system = context.system().info();
+    std::string query = "&app_version=" + context.tovaro_settings.app_version;
+    query += "&app_version_string=" + system.app_version;
+    query += "&build=" + system.build;
+    if (system.os == OperatingSystem::android) {
+        query += "&api=" + std::to_string(system.android_api_level);
+    }
+    return query;
+}
+
+bool keep_if_picture(const Context& context, const std::string& path, const HttpResponse& response,
+                     std::int64_t most_pixels) {
+    const Platform& platform = context.platform();
+    const auto bitmap = response.ok() ? platform.codecs.decode_image(response.body) : std::nullopt;
+    if (!bitmap || bitmap->empty() || std::ssize(bitmap->pixels) > most_pixels) return true;
+    return platform.files.write(path, response.body);
 }
 
 std::optional<nlohmann::json> decode_answer(const HttpResponse& response) {
