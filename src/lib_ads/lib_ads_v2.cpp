@@ -87,15 +87,18 @@ std::vector<Hook> LibAds::parse_settings(const SettingsDocument& document) {
     mediation_.lib_ads_utils.gdpr_request = document.eu;
     interstitials_.allow(mediation_.build.showAds ? document.hook_names : HookNames{});
 
-    std::vector<Hook> hooks;
-    for (const SettingsDocument::Row& row : document.rows) {
-        const Hook& hook = row.hook;
+    for (auto row = document.rows.rbegin(); row != document.rows.rend(); ++row) {
+        const Hook& hook = row->hook;
         if (const std::string reason = reason_to_remove(hook); !reason.empty()) {
             mediation_.log("removing hook due to " + reason + ": " + hook.ty + " / " + hook.p);
-            continue;
         }
+    }
+
+    std::vector<Hook> hooks;
+    for (const SettingsDocument::Row& row : document.rows) {
+        if (!reason_to_remove(row.hook).empty()) continue;
         mediation_.providers.enrol(row);
-        hooks.push_back(hook);
+        hooks.push_back(row.hook);
     }
     return hooks;
 }

@@ -1,5 +1,6 @@
 #include "lib_ads/settings_document.hpp"
 
+#include "toolkit/server.hpp"
 #include "toolkit/settings.hpp"
 #include "toolkit/stored_values.hpp"
 #include "toolkit/strings.hpp"
@@ -14,28 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view whitespace = " \t\n\v\f\r";
 constexpr double last_place = std::numeric_limits<double>::infinity();
-
-bool is_set(const json& value) {
-    return !value.is_null() && value != false;
-}
-
-// The server sends most numbers as text, and now and then a text as a number.
-
-std::optional<double> to_number(const json& value) {
-    if (!value.is_string()) return as_number(value);
-    std::string_view text = value.get_ref<const std::string&>();
-    text.remove_prefix(std::min(text.find_first_not_of(whitespace), text.size()));
-    return parse_number(text.substr(0, text.find_last_not_of(whitespace) + 1));
-}
-
-std::optional<std::string> to_text(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_float()) return format_number(value.get<double>());
-    if (value.is_number()) return value.dump();
-    return std::nullopt;
-}
 
 HookNames read_hook_names(const json& h) {
     std::string list = h.is_string() ? h.get<std::string>() : "";
@@ -50,7 +30,7 @@ HookNames read_hook_names(const json& h) {
 /// and so keep its document in use for good.
 std::string read_version(const json& row) {
     constexpr std::size_t longest = 256;
-    const std::string version = to_text(member(row, "v")).value_or("0");
+    const std::string version = as_text(member(row, "v")).value_or("0");
     const auto is_graphic = [](char c) { return c > ' ' && c <= '~'; };
     return version.size() <= longest && std::ranges::all_of(version, is_graphic) ? version : "0";
 }
@@ -66,7 +46,7 @@ void remap_legacy_key(json& row) {
     if (p == "mobvista3") rename("mobvista");
     if (p == "superawesome2") rename("superawesome");
 
-    const std::string house_app_id = to_text(member(row, "tid")).value_or("");
+    const std::string house_app_id = text_of(member(row, "tid"));
     if (p == "chartboost" && !house_app_id.empty()) {
         rename("tovaro");
         row["pid"] = house_app_id;
@@ -75,7 +55,7 @@ void remap_legacy_key(json& row) {
 }
 
 void merge_par(json& row) {
-    const auto par = decode_table(to_text(member(row, "par")).value_or(""));
+    const auto par = decode_table(text_of(member(row, "par")));
     if (!par || !par->is_object()) return;
     for (const auto& [key, value] : par->items()) {
         if (!is_set(member(row, key))) row[key] = value;
@@ -85,11 +65,11 @@ void merge_par(json& row) {
 /// Written as JSON, so that the text "2" and the number 2 stay apart.
 std::optional<std::string> read_group(const json& mid) {
     if (mid.is_null() || mid == 0) return std::nullopt;
-    return mid.is_number() ? to_text(mid) : mid.dump();
+    return mid.is_number() ? as_text(mid) : mid.dump();
 }
 
 Hook read_hook(const json& row) {
-    const auto text = [&](std::string_view key) { return to_text(member(row, key)); };
+    const auto text = [&](std::string_view key) { return as_text(member(row, key)); };
     Hook hook{.pid = text("pid"),
               .sid = text("sid"),
               .tid = text("tid"),
@@ -99,14 +79,14 @@ Hook read_hook(const json& row) {
               .p = text("p").value_or(""),
               .p_orig = text("p_orig").value_or(""),
               .ty = text("ty").value_or(""),
-              .pr = to_number(member(row, "pr")).value_or(last_place),
-              .cap = to_number(member(row, "cap")).value_or(Hook::default_cap),
-              .s = to_number(member(row, "s")) == 1,
+              .pr = number_of(member(row, "pr")).value_or(last_place),
+              .cap = number_of(member(row, "cap")).value_or(Hook::default_cap),
+              .s = number_of(member(row, "s")) == 1,
               .fpe = member(row, "fpe") == 1,
               .mid = read_group(member(row, "mid"))};
     for (const auto& [name, value] : row.items()) {
-        const ShowLimits limits{to_number(member(value, "shows_per_day")),
-                                to_number(member(value, "shows_per_hour"))};
+        const ShowLimits limits{number_of(member(value, "shows_per_day")),
+                                number_of(member(value, "shows_per_hour"))};
         if (limits.shows_per_day || limits.shows_per_hour) hook.limits[name] = limits;
     }
     return hook;
@@ -114,9 +94,9 @@ Hook read_hook(const json& row) {
 
 SettingsDocument::Row read_row(json& row) {
     remap_legacy_key(row);
-    InitParams ids{.pid = to_text(member(row, "pid")),
-                   .sid = to_text(member(row, "sid")),
-                   .tid = to_text(member(row, "tid"))};
+    InitParams ids{.pid = as_text(member(row, "pid")),
+                   .sid = as_text(member(row, "sid")),
+                   .tid = as_text(member(row, "tid"))};
     merge_par(row);
     return {read_hook(row), std::move(ids)};
 }
@@ -132,18 +112,18 @@ bool validate_settings(json& document, const Settings& build) {
         for (const char* key : {"p", "pid", "pr", "ty"}) {
             if (!is_set(member(row, key))) return false;
         }
-        if (const auto priority = to_number(row["pr"])) row["pr"] = *priority;
+        if (const auto priority = number_of(row["pr"])) row["pr"] = *priority;
     }
     return true;
 }
 
 SettingsDocument SettingsDocument::read(json document, const Settings& build) {
     SettingsDocument result{.valid = validate_settings(document, build),
-                            .uh = to_number(member(document, "uh")).value_or(0)};
+                            .uh = number_of(member(document, "uh")).value_or(0)};
     if (!result.valid) return result;
 
-    if (const auto tba = to_number(member(document, "tba")); tba > 0) result.tba = *tba;
-    result.eu = to_text(member(document, "eu")) == "1";
+    if (const auto tba = number_of(member(document, "tba")); tba > 0) result.tba = *tba;
+    result.eu = as_text(member(document, "eu")) == "1";
     result.hook_names = read_hook_names(member(document, "h"));
 
     json& rows = document["s"][name_of(build.targetPlatform)];

@@ -73,18 +73,16 @@ bool SettingsSource::refresh_is_due() const {
     return !fresh;
 }
 
-void SettingsSource::get_remote_settings(std::string address, Callback answered) {
+void SettingsSource::get_remote_settings(const std::string& address, Callback answered) {
     if (mediation_.build.more_games_app_id.empty()) return;
-    Engine& engine = mediation_.context.engine();
-    if (address.empty()) {
-        address = mediation_.build.network_mode +
-                  engine.platform.deployment.text("hosts.ad_settings") + settings_path;
-    }
-    engine.network.get(*this, {.url = address + query(), .max_bytes = largest_answer},
-                       [this, answered = std::move(answered)](const HttpResponse& response) {
-                           on_remote_settings(response);
-                           answered();
-                       });
+    HttpRequest request = server_request(mediation_.context, "hosts.ad_settings", settings_path);
+    request.url = (address.empty() ? request.url : address) + query();
+    request.max_bytes = largest_answer;
+    mediation_.context.engine().network.get(
+        *this, request, [this, answered = std::move(answered)](const HttpResponse& response) {
+            on_remote_settings(response);
+            answered();
+        });
 }
 
 /// The server expects the values unencoded.
@@ -102,10 +100,10 @@ void SettingsSource::on_remote_settings(const HttpResponse& response) {
     // Even an error page counts as an answer, which spares a server in trouble.
     mediation_.data.stamp_last_update();
     auto document = decode_table(response.body);
-    if (!document || !validate_settings(*document, mediation_.build)) {
+    if (!document || !validate_settings(*document, mediation_.build) ||
+        !mediation_.context.utils.saveTable(*document, cache_file)) {
         return mediation_.log("No updated settings!");
     }
-    mediation_.context.utils.saveTable(*document, cache_file);
     load_settings();
     mediation_.log("Settings updated!");
 }

@@ -19,7 +19,7 @@ public:
     bool refresh_is_due() const;
 
     /// Calls `answered` whatever comes of the request. An empty `address` is the usual one.
-    void get_remote_settings(std::string address, Callback answered);
+    void get_remote_settings(const std::string& address, Callback answered);
 
 private:
     std::string query() const;

@@ -40,13 +40,26 @@ std::optional<nlohmann::json> decode_answer(const HttpResponse& response) {
     return response.ok() ? decode_table(response.body) : std::nullopt;
 }
 
+bool is_set(const nlohmann::json& value) {
+    return !value.is_null() && value != false;
+}
+
+std::optional<std::string> as_text(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_float()) return format_number(value.get<double>());
+    if (value.is_number()) return value.dump();
+    return std::nullopt;
+}
+
 std::string text_of(const nlohmann::json& value) {
-    if (const auto number = as_number(value)) return format_number(*number);
-    return value.is_string() ? value.get<std::string>() : "";
+    return as_text(value).value_or("");
 }
 
 std::optional<double> number_of(const nlohmann::json& value) {
-    return value.is_string() ? parse_number(text_of(value)) : as_number(value);
+    if (!value.is_string()) return as_number(value);
+    std::string_view text = value.get_ref<const std::string&>();
+    text.remove_prefix(std::min(text.find_first_not_of(whitespace), text.size()));
+    return parse_number(text.substr(0, text.find_last_not_of(whitespace) + 1));
 }
 
 void untimed_debug_log(const Context& context, std::string_view tag, std::string_view message) {

@@ -29,10 +29,20 @@ bool keep_if_picture(const Context& context, const std::string& path, const Http
 /// Nothing for an error status, whatever its body, and for a body that is no JSON table.
 std::optional<nlohmann::json> decode_answer(const HttpResponse& response);
 
-/// A text, or a number written out. Empty for anything else.
+// The servers send most numbers as text, and now and then a text as a number.
+
+inline constexpr std::string_view whitespace = " \t\n\v\f\r";
+
+/// Whether it is there, and is anything but false.
+bool is_set(const nlohmann::json& value);
+
+/// A text, or a number written out: a whole one, which may be an id, with all its digits.
+std::optional<std::string> as_text(const nlohmann::json& value);
+
+/// The same, and empty for anything else.
 std::string text_of(const nlohmann::json& value);
 
-/// A number, or a text that spells one.
+/// A number, or a text that spells one, with or without blanks around it.
 std::optional<double> number_of(const nlohmann::json& value);
 
 /// Prints "TAG: message" in debug builds.

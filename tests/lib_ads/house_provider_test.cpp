@@ -123,6 +123,9 @@ TEST_F(HouseAdTest, TheQueryDescribesTheDevice) {
     plugins->has_library = true;
     const std::string fits = std::string(1239, 'a') + ";";
     plugins->results["tovaroLib.Packages"] = fits + "0123456789;b;";
+    const json answer{
+        {"success", true}, {"request_id", 9007199254740993}, {"assets", server.creative}};
+    server.creative_reply = {.body = answer.dump()};
     launch();
     EXPECT_EQ(last_init.ADID, "00000000-0000-0000-0000-000000000000");
     EXPECT_EQ(load(), loaded);
@@ -131,6 +134,7 @@ TEST_F(HouseAdTest, TheQueryDescribesTheDevice) {
                 AllOf(HasSubstr("&s=itunes&"), Not(HasSubstr("&api=")),
                       HasSubstr("&w=320&h=568.88888888889&a=7&q=&"), EndsWith("&ia=" + fits)));
     EXPECT_THAT(targets, Contains("/img/back.png"));
+    EXPECT_THAT(targets.back(), EndsWith("&rid=9007199254740993")) << "an id keeps every digit";
 }
 
 TEST_F(HouseAdTest, OneCreativeIsLoadedAtATime) {

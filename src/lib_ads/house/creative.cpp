@@ -17,11 +17,6 @@ json answer_in(const HttpResponse& response) {
     return decode_table(response.body).value_or(nullptr);
 }
 
-std::optional<std::string> text_in(const json& answer, std::string_view key) {
-    const json& value = member(answer, key);
-    return value.is_null() ? std::nullopt : std::optional(text_of(value));
-}
-
 }  // namespace
 
 Creative::Creative(Context& context, const AdServer& server, std::string_view app_id,
@@ -58,10 +53,11 @@ void Creative::fetch(const std::string& what, const HttpRequest& request,
 
 void Creative::on_creative(const json& answer) {
     if (!tells_success(answer)) {
-        return fail({.info = "Creative request failed", .details = text_in(answer, "info")});
+        return fail(
+            {.info = "Creative request failed", .details = as_text(member(answer, "info"))});
     }
     creative_data_ = CreativeData::read(member(answer, "assets"));
-    request_id_ = text_in(answer, "request_id");
+    request_id_ = as_text(member(answer, "request_id"));
     sku_ = creative_data_.sku;
     load_template();
 }
@@ -82,7 +78,8 @@ void Creative::load_template() {
 void Creative::on_template(const std::string& file, const json& answer) {
     const json& layout_template = member(answer, "template");
     if (!tells_success(answer) || !layout_template.is_structured()) {
-        return fail({.info = "Error: layout template failed", .details = text_in(answer, "info")});
+        return fail(
+            {.info = "Error: layout template failed", .details = as_text(member(answer, "info"))});
     }
     if (!context_.utils.saveTable(layout_template, file)) return fail({"cannot store " + file});
     load_images();

@@ -11,8 +11,7 @@ namespace {
 using nlohmann::json;
 
 constexpr float default_blur = 64;
-constexpr std::size_t longest_name =
-    32;  // of a parameter that has members, each of which repeats it
+constexpr std::size_t longest_name = 32;  // of a parameter whose members each repeat it
 
 std::optional<float> sensible(const json& value) {
     const auto number = number_of(value);
@@ -26,10 +25,7 @@ struct Fields {
 
     const json& operator[](std::string_view key) const { return member(object, key); }
 
-    bool is_set(std::string_view key) const {
-        const json& value = (*this)[key];
-        return !value.is_null() && value != false;
-    }
+    bool is_set(std::string_view key) const { return dovrana::is_set((*this)[key]); }
 
     std::string text(std::string_view key, const char* fallback = "") const {
         const std::string given = text_of((*this)[key]);

@@ -119,17 +119,17 @@ void Carousel::request_list() {
     const auto stored = read_version(version_file);
     if (!stored) write_version(version_file, 0);
     const double version = stored ? stored->version : 0;
-    engine().network.get(*this, list_request(context_, "list.php", version),
-                         [this, version](const HttpResponse& response) {
-                             const auto answer = decode_answer(response);
-                             // A version without its list would stop the server from sending that
-                             // list again.
-                             if (!answer || !store_list(games_from(member(*answer, "games"))))
-                                 return;
-                             write_version(version_file,
-                                           number_of(member(*answer, "version")).value_or(version));
-                             log("server_request:crosspromo:data");
-                         });
+    engine().network.get(
+        *this, list_request(context_, "list.php", version),
+        [this, version](const HttpResponse& response) { on_list(response, version); });
+}
+
+void Carousel::on_list(const HttpResponse& response, double asked_version) {
+    const auto answer = decode_answer(response);
+    // A version without its list would stop the server from sending that list again.
+    if (!answer || !store_list(games_from(member(*answer, "games")))) return;
+    write_version(version_file, number_of(member(*answer, "version")).value_or(asked_version));
+    log("server_request:crosspromo:data");
 }
 
 void Carousel::request_version() {

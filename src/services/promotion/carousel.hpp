@@ -47,6 +47,7 @@ private:
     void generate();
     void askForDownload(Fetch fetch);
     void request_list();
+    void on_list(const HttpResponse& response, double asked_version);
     void request_version();
     bool store_list(const GamesList& games);
     bool icons_ready();
