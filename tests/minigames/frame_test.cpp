@@ -1,5 +1,5 @@
 #include "clinic/reception/doors.hpp"
-#include "minigames/plays.hpp"
+#include "moves/plays.hpp"
 #include "support/without_ads.hpp"
 
 namespace dovrana {

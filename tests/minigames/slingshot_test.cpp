@@ -1,4 +1,4 @@
-#include "minigames/slingshot_play.hpp"
+#include "moves/slingshot_play.hpp"
 
 namespace dovrana {
 namespace {

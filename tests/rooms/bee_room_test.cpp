@@ -1,6 +1,6 @@
 #include "rooms/bee/bee_room.hpp"
 
-#include "rooms/thorns.hpp"
+#include "moves/thorns.hpp"
 
 namespace dovrana {
 namespace {

@@ -1,6 +1,6 @@
 #include "rooms/peanut/peanut_room.hpp"
 
-#include "rooms/treatments.hpp"
+#include "moves/treatments.hpp"
 
 namespace dovrana {
 namespace {

@@ -1,7 +1,7 @@
 #include "rooms/pollen/pollen_room.hpp"
 
-#include "rooms/solvers.hpp"
-#include "rooms/treatments.hpp"
+#include "moves/solvers.hpp"
+#include "moves/treatments.hpp"
 
 namespace dovrana {
 namespace {

@@ -1,7 +1,7 @@
+#include "moves/solvers.hpp"
+#include "moves/treatments.hpp"
 #include "rooms/bee/bees.hpp"
 #include "rooms/seafood/maze.hpp"
-#include "rooms/solvers.hpp"
-#include "rooms/treatments.hpp"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "rooms/seafood/seafood_room.hpp"
 
-#include "rooms/treatments.hpp"
+#include "moves/treatments.hpp"
 
 namespace dovrana {
 namespace {

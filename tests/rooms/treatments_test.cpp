@@ -1,4 +1,4 @@
-#include "rooms/treatments.hpp"
+#include "moves/treatments.hpp"
 #include "support/without_ads.hpp"
 
 namespace dovrana {

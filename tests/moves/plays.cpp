@@ -1,4 +1,4 @@
-#include "minigames/plays.hpp"
+#include "moves/plays.hpp"
 
 namespace dovrana {
 

@@ -1,4 +1,4 @@
-#include "minigames/butterfly_play.hpp"
+#include "moves/butterfly_play.hpp"
 
 namespace dovrana {
 namespace {

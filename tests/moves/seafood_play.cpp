@@ -1,4 +1,4 @@
-#include "minigames/seafood_play.hpp"
+#include "moves/seafood_play.hpp"
 
 namespace dovrana {
 namespace {

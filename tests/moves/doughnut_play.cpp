@@ -1,4 +1,4 @@
-#include "minigames/doughnut_play.hpp"
+#include "moves/doughnut_play.hpp"
 
 namespace dovrana {
 namespace {

@@ -1,7 +1,7 @@
-#include "rooms/treatments.hpp"
+#include "moves/treatments.hpp"
 
-#include "rooms/solvers.hpp"
-#include "rooms/thorns.hpp"
+#include "moves/solvers.hpp"
+#include "moves/thorns.hpp"
 
 namespace dovrana {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/treatments.hpp"
+#include "moves/treatments.hpp"
 
 namespace dovrana {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/plays.hpp"
+#include "moves/plays.hpp"
 
 namespace dovrana {
 

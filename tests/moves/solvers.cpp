@@ -1,4 +1,4 @@
-#include "rooms/solvers.hpp"
+#include "moves/solvers.hpp"
 
 namespace dovrana {
 namespace {
