@@ -2,17 +2,15 @@
 
 #include "moves/solvers.hpp"
 #include "moves/thorns.hpp"
+#include "moves/visits.hpp"
+#include "rooms/ointment.hpp"
 
 namespace dovrana {
 namespace {
 
-void await(Player& player, const std::function<bool()>& condition, const std::string& what) {
-    if (!player.wait_until(condition, 10s)) throw std::runtime_error("waited in vain for " + what);
-}
-
 void pull_thorns(Player& player) {
     // The thorns lie still in their boxes only while the tweezers are in hand.
-    for (std::size_t thorn = 0; thorn < 3; ++thorn) {
+    for (std::size_t thorn = 0; thorn < 3 && is_left_to_do(player, "tweezers"); ++thorn) {
         take(player, "tweezers");
         reach_thorn(player, thorn_places_shown(player).front());
         player.up();
@@ -27,7 +25,7 @@ void rub_with(Player& player, std::string_view key) {
 }
 
 void dab_and_rub(Player& player, std::string_view key, Vec2 from_feet) {
-    apply(player, key, from_feet);
+    if (!room_of(player).spreadingRect) apply(player, key, from_feet);
     player.down(room_of(player).feet() + Vec2{0, -150});
     rub(player, [&] { return !room_of(player).spreadingRect; });
     player.up();
@@ -116,6 +114,26 @@ void play_step(Player& player, std::string_view tool) {
     std::ranges::find(treatment->steps, tool, &TreatmentStep::tool)->play(player);
 }
 
+bool is_left_to_do(Player& player, std::string_view key) {
+    const Room& room = room_of(player);
+    const Tool& tool = tool_of(player, key);
+    const bool is_to_be_rubbed_in = dynamic_cast<const Ointment*>(&tool) && room.spreadingRect;
+    return room.is_open() && (tool.is_needed() || is_to_be_rubbed_in);
+}
+
+bool play_part(Player& player, const TreatmentStep& step, int frames) {
+    struct Interruption {};
+    player.after_frame = [&frames] {
+        if (--frames == 0) throw Interruption{};
+    };
+    try {
+        step.play(player);
+    } catch (const Interruption&) {
+    }
+    player.after_frame = {};
+    return frames > 0;
+}
+
 double steps_done(Player& player) {
     const ProgressLine& line = room_of(player).progress_bar();
     return line.progressLength / line.step;
@@ -134,11 +152,14 @@ Tool& tool_of(Player& player, std::string_view key) {
 
 void take(Player& player, std::string_view key) {
     Tool& tool = tool_of(player, key);
-    await(
-        player, [&] { return tool.listening; }, std::string(key) + " to listen");
-    player.down(tool.position());
-    if (room_of(player).toolActive.get() != &tool) {
-        throw std::runtime_error(std::string(key) + " cannot be taken");
+    for (int tries = 1;; ++tries) {
+        await(
+            player, [&] { return tool.listening; }, std::string(key) + " to listen");
+        player.down(tool.position());
+        if (room_of(player).toolActive.get() == &tool) break;
+        if (tries == 3) throw std::runtime_error(std::string(key) + " cannot be taken");
+        player.up();  // the bee may be in the way
+        player.wait(500ms);
     }
     player.wait(tool.spec.lift_time + 20ms);
 }
@@ -173,6 +194,7 @@ void await_return(Player& player) {
 void solve(Player& player, std::string_view key, void (*solver)(Player&)) {
     take(player, key);
     player.up();
+    if (!room_of(player).has_puzzle()) return;  // it has been solved before
     solver(player);
     await(
         player, [&] { return !room_of(player).has_puzzle(); }, "the puzzle to close");

@@ -26,6 +26,12 @@ HarnessOptions visit(std::string_view scene, int visible_width = 320);
 /// Plays the step of one tool of the room that is shown.
 void play_step(Player& player, std::string_view tool);
 
+/// Plays no more than so many frames of a step. Whether that was all of it.
+bool play_part(Player& player, const TreatmentStep& step, int frames);
+
+/// Whether the step of that tool is still to be played, or the rest of it.
+bool is_left_to_do(Player& player, std::string_view key);
+
 /// The steps that the progress line has counted.
 double steps_done(Player& player);
 

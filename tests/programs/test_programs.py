@@ -8,11 +8,20 @@ import unittest
 from pathlib import Path
 from tempfile import TemporaryDirectory
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 BUILD = Path(os.environ["DOVRANA_BUILD"])
 HEADLESS = {name: value for name, value in os.environ.items()
             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+
+SCREEN = (320, 480)
+MINIGAMES = ["minigame_butterfly", "minigame_doughnuts", "minigame_seafood", "minigame_bee"]
+
+
+def difference(one, other):
+    """The mean difference of two pictures' colours, from 0 to 255, details aside."""
+    small = [picture.convert("RGB").resize((16, 24), Image.BOX) for picture in (one, other)]
+    return sum(ImageStat.Stat(ImageChops.difference(*small)).mean) / 3
 
 
 class ProgramTest(unittest.TestCase):
@@ -87,29 +96,56 @@ class GameTest(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def play_to_the_reception(self, program, **options):
-        """Presses play in a real window, and gives the game, which is still running."""
+    def picture_of(self, scene):
+        shot = self.folder / f"{scene}.png"
+        self.run_program("dovrana-drive", "--scene", scene, "--screen", "%dx%d" % SCREEN,
+                         text=f"wait 1000\nshot {shot}\n")
+        return self.enterContext(Image.open(shot))
+
+    def play_into_a_minigame(self, program, **options):
+        """Clicks its way there in a real window, and gives the game, which is still running."""
+        pictures = {scene: self.picture_of(scene)
+                    for scene in ["menu", "scene_reception", *MINIGAMES]}
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24"])
-        environment = {**HEADLESS, "DISPLAY": ":" + server.stdout.readline().strip()}
-        game = self.start([program, "--screen", "320x480", "--documents", self.folder],
+        display = ":" + server.stdout.readline().strip()
+        environment = {**HEADLESS, "DISPLAY": display}
+        game = self.start([program, "--screen", "%dx%d" % SCREEN, "--documents", self.folder],
                           env={**environment, "SDL_AUDIODRIVER": "dummy"}, **options)
 
         def xdotool(*words):
-            return subprocess.run(["xdotool", *words], env=environment, text=True, check=True,
-                                  capture_output=True, timeout=60).stdout.strip()
+            return subprocess.run(["xdotool", *map(str, words)], env=environment, text=True,
+                                  check=True, capture_output=True, timeout=60).stdout.strip()
 
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "Dovrana")
-        # The reception writes the wallet when it first opens.
-        for _ in range(60):
-            xdotool("mousemove", "--window", window, "250", "280", "click", "1")
-            time.sleep(0.5)
-            if (self.folder / "coins.dat").exists():
-                break
+
+        def scene_shown():
+            """The scene that the X server's own screen looks like, if any."""
+            place = dict(line.split("=")
+                         for line in xdotool("getwindowgeometry", "--shell", window).split())
+            left, top = int(place["X"]), int(place["Y"])
+            shown = ImageGrab.grab((left, top, left + SCREEN[0], top + SCREEN[1]), xdisplay=display)
+            least, scene = min((difference(shown, picture), scene)
+                               for scene, picture in pictures.items())
+            return scene if least < 15 else None
+
+        def click_until(scenes, *places):
+            for _ in range(60):
+                for x, y in places:
+                    xdotool("mousemove", "--window", window, x, y, "click", 1)
+                time.sleep(0.5)
+                if scene_shown() in scenes:
+                    return
+            self.fail(f"the window shows {scene_shown()}, and none of {scenes}")
+
+        click_until(["menu"])
+        click_until(["scene_reception"], (250, 280))
+        # Only the door that the patient needs will open.
+        click_until(MINIGAMES, (57, 178), (129, 178), (201, 178), (273, 178))
         self.assertEqual(json.loads((self.folder / "coins.dat").read_text()), {"coins": 10})
         return game
 
-    def test_real_window_answers_a_real_click(self):
-        game = self.play_to_the_reception(BUILD / "dovrana")
+    def test_real_clicks_lead_from_the_menu_into_a_minigame(self):
+        game = self.play_into_a_minigame(BUILD / "dovrana")
         self.assertTrue(json.loads((self.folder / "session.dat").read_text())["music"])
 
         game.terminate()
@@ -131,7 +167,7 @@ class GameTest(ProgramTest):
             with Image.open(tree / f"share/icons/hicolor/{size}x{size}/apps/dovrana.png") as icon:
                 self.assertEqual(icon.size, (size, size))
 
-        game = self.play_to_the_reception(tree / "bin/dovrana", cwd="/", stderr=subprocess.PIPE)
+        game = self.play_into_a_minigame(tree / "bin/dovrana", cwd="/", stderr=subprocess.PIPE)
         game.terminate()
         _, errors = game.communicate(timeout=60)
         self.assertEqual((game.returncode, errors), (0, ""))

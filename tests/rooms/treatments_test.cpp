@@ -1,15 +1,10 @@
 #include "moves/treatments.hpp"
 #include "support/without_ads.hpp"
 
+#include "moves/visits.hpp"
+
 namespace dovrana {
 namespace {
-
-constexpr std::string_view reception = "scene_reception";
-
-void enter(Player& player, std::string_view scene) {
-    ASSERT_TRUE(player.context.go_to(scene));
-    ASSERT_TRUE(player.wait_for_scene(scene));
-}
 
 class EveryRoom : public testing::TestWithParam<Treatment> {
 protected:
@@ -18,7 +13,7 @@ protected:
 
 TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
     for (const int width : {320, 340, 360}) {
-        Player player(visit(reception, width));
+        Player player(visit(reception_scene, width));
         ASSERT_FLOAT_EQ(player.context.visible_area.width(), static_cast<float>(width));
         auto steps = treatment.steps;
         std::ranges::sort(steps, {}, &TreatmentStep::tool);
@@ -27,7 +22,7 @@ TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
             for (const TreatmentStep& step : steps) order += " " + std::string(step.tool);
             SCOPED_TRACE(order);
 
-            enter(player, treatment.scene);
+            jump_to(player, treatment.scene);
             const int stars = player.saved_stars();
             for (const TreatmentStep& step : steps) {
                 ASSERT_TRUE(room_of(player).is_open()) << "over before " << step.tool;
@@ -47,24 +42,10 @@ TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
             player.tap(content_center);
             player.back();
             player.tap(content_center);
-            ASSERT_TRUE(player.wait_for_scene(reception));
+            ASSERT_TRUE(player.wait_for_scene(reception_scene));
             ASSERT_EQ(player.saved_stars(), stars + 1);
         } while (std::ranges::next_permutation(steps, {}, &TreatmentStep::tool).found);
     }
-}
-
-/// Plays no more than so many frames of a step. Whether that was all of it.
-bool play_part(Player& player, const TreatmentStep& step, int frames) {
-    struct Interruption {};
-    player.after_frame = [&frames] {
-        if (--frames == 0) throw Interruption{};
-    };
-    try {
-        step.play(player);
-    } catch (const Interruption&) {
-    }
-    player.after_frame = {};
-    return frames > 0;
 }
 
 // A puzzle has to be closed first, and a tool that works by itself has to finish.
@@ -108,7 +89,7 @@ void expect_nothing_more_to_happen(Player& player, const Treatment& treatment) {
 TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
     Player player(without_ads(visit(treatment.scene)));
     player.back();
-    ASSERT_TRUE(player.wait_for_scene(reception));
+    ASSERT_TRUE(player.wait_for_scene(reception_scene));
     const Census clean = player.engine.census();
     const int stars = player.saved_stars();
     const auto silent = [&] { return player.engine.audio.playing().empty(); };  // no menu, no music
@@ -120,13 +101,13 @@ TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
             const bool by_home = ++visits % 2 == 0;
             SCOPED_TRACE(std::string(by_home ? "home" : "back") + " after " +
                          std::to_string(frames) + " frames of " + std::string(step.tool));
-            enter(player, treatment.scene);
+            jump_to(player, treatment.scene);
             whole = play_part(player, step, frames);
             by_home ? leave_by_home(player) : leave_by_back(player);
             ASSERT_FALSE(room_of(player).is_open());
             ASSERT_NO_FATAL_FAILURE(expect_nothing_more_to_happen(player, treatment));
 
-            ASSERT_TRUE(player.wait_for_scene(reception));
+            ASSERT_TRUE(player.wait_for_scene(reception_scene));
             ASSERT_EQ(player.engine.census(), clean);
             ASSERT_FALSE(player.engine.stage.focus());
             ASSERT_TRUE(player.wait_until(silent, 5s))

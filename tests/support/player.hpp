@@ -7,6 +7,11 @@
 
 namespace dovrana {
 
+inline void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.nodes << " nodes, " << census.timers << " timers, " << census.tweens
+         << " tweens, " << census.listeners << " listeners";
+}
+
 /// The whole game, played by what is on the screen. Any error line fails the test.
 class Player : public Harness {
 public:

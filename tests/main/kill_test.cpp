@@ -1,0 +1,97 @@
+#include "clinic/wallet.hpp"
+#include "harness/harness.hpp"
+#include "platform/desktop/disk_files.hpp"
+#include "support/faulty_disk.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace dovrana {
+namespace {
+
+constexpr UnixTime epoch = 1'800'000'000;
+
+/// The child's whole life: one more star in the wallet, which it tells the pipe, then the same
+/// number in the session and in the options record.
+[[noreturn]] void save_for_ever(Context& context, int pipe) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Wallet wallet(context);
+    wallet.load();
+    for (;;) {
+        const int stars = wallet.give_coins();
+        if (write(pipe, &stars, sizeof stars) != sizeof stars) _exit(1);
+        context.session.music_index = stars;
+        context.utils.saveSession();
+        context.database.setGift(epoch + stars);
+    }
+}
+
+/// Kills a child somewhere in a round of saving. Gives the last count that it had told.
+int kill_while_saving(Context& context, float share_of_round) {
+    int ends[2];
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0) throw std::runtime_error("no child can be started");
+    if (child == 0) save_for_ever(context, ends[1]);
+    close(ends[1]);
+
+    int stars = 0;
+    const auto hear = [&] { return read(ends[0], &stars, sizeof stars) == sizeof stars; };
+    // The first round shows how long one takes on this disk.
+    hear();
+    const auto began = std::chrono::steady_clock::now();
+    hear();
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - began) * share_of_round);
+    kill(child, SIGKILL);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+    while (hear()) continue;
+    close(ends[0]);
+    return stars;
+}
+
+std::ptrdiff_t count_files(const std::filesystem::path& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
+    using testing::AnyOf;
+    constexpr int files = 3;
+    // Files go out a few bytes at a time, so that many a kill finds one half written.
+    FaultyDisk disk;
+    disk.stutter();
+    Harness game({.scene = "", .modules = {}, .host = {.epoch = epoch, .file_calls = &disk}});
+    Context& context = game.context;
+    Random random(1);
+    int in_mid_write = 0;
+
+    for (int kills = 1; kills <= 500; ++kills) {
+        SCOPED_TRACE("kill " + std::to_string(kills));
+        const int told = kill_while_saving(context, random.real(0, 1.2f));
+        in_mid_write += count_files(game.documents) > files ? 1 : 0;
+
+        // What the next start does with the documents.
+        const desktop::DiskFiles reopened(game.documents, baked_resources());
+        context.utils.loadSession();
+        Wallet wallet(context);
+        wallet.load();
+        const int stars = wallet.get_coins();
+        ASSERT_THAT(stars, AnyOf(told, told + 1));
+        // A file that could not be read would give its defaults here.
+        ASSERT_THAT(context.session.music_index, AnyOf(stars - 1, stars));
+        ASSERT_THAT(context.database.getGift().value_or(0) - epoch, AnyOf(stars - 1, stars));
+        ASSERT_EQ(count_files(game.documents), files) << "a draft is left over";
+        ASSERT_THAT(game.system.errors, testing::IsEmpty());
+    }
+    std::cout << in_mid_write << " kills came in the middle of a file\n";
+    EXPECT_GT(in_mid_write, 0);
+}
+
+}  // namespace
+}  // namespace dovrana

@@ -1,0 +1,186 @@
+#include "main/monkey.hpp"
+
+#include "clinic/reception/doors.hpp"
+#include "moves/plays.hpp"
+#include "moves/treatments.hpp"
+#include "moves/visits.hpp"
+
+#include <set>
+
+namespace dovrana {
+namespace {
+
+constexpr std::array targets{Target::play, Target::amazon, Target::itunes, Target::windows};
+constexpr ScreenSize screens[] = {{640, 1136}, {320, 480}, {1536, 2048}, {1080, 2400}, {800, 1280}};
+
+/// The loops that belong to a scene, and not to something that is being done.
+const std::set<std::string> ambience{"bg_music", "pollen_amb", "sea_conveyor_loop", "bee_fly"};
+
+long number_from(const char* variable, long otherwise) {
+    const char* text = std::getenv(variable);
+    return text ? std::stol(text) : otherwise;
+}
+
+bool is_minigame(std::string_view scene) {
+    return scene.starts_with("minigame_");
+}
+
+bool is_room(std::string_view scene) {
+    return scene.starts_with("doctors_office_");
+}
+
+/// One game, in which the monkey is let loose on a scene again and again.
+class Cage {
+public:
+    Cage(const HarnessOptions& options, std::uint64_t seed)
+        : scene_(options.scene), player_(options), monkey_(player_, seed), random_(~seed) {
+        jump_to(player_, "minigame_seafood");  // it keeps its empty group from its first visit on
+        clean_ = count_leftovers();
+    }
+
+    long events() const { return monkey_.events(); }
+
+    void play_round(int stage, long events) {
+        jump_to(player_, scene_);
+        set_stage(stage);
+        monkey_.play(events, random_.coin());
+        ASSERT_THAT(player_.system.errors, testing::IsEmpty());
+
+        // A change that was under way may bring an alert, and an answer may bring a change.
+        answer_alerts(player_);
+        EXPECT_THAT(endless_sounds(), testing::IsSubsetOf(ambience)) << "in " << player_.scene();
+        answer_alerts(player_);
+        EXPECT_FALSE(player_.engine.stage.focus()) << "in " << player_.scene();
+        finish_or_leave();
+
+        EXPECT_EQ(count_leftovers(), clean_);
+        EXPECT_THAT(endless_sounds(), testing::IsSubsetOf({"bg_music"}));
+        EXPECT_THAT(std::exchange(player_.system.errors, {}), testing::IsEmpty());
+        player_.system.printed.clear();
+    }
+
+private:
+    /// Stage 0 is the scene as it opens. Stages 1 and 2 are its popups, cards and puzzles.
+    void set_stage(int stage) {
+        if (stage == 0) return;
+        if (is_room(scene_)) return treat(stage == 1);
+        if (is_minigame(scene_)) {
+            // The card is up, or one step away.
+            while (minigame(player_).addPoints() && (stage == 1 || !is_nearly_won())) continue;
+            if (stage == 1) player_.wait(1ms * random_.between(0, 5000));
+        } else if (scene_ == reception_scene) {
+            ask_for_the_closed_door();
+        }
+    }
+
+    bool is_nearly_won() { return points(player_) == minigame(player_).spec.steps - 1; }
+
+    void ask_for_the_closed_door() {
+        Session& session = player_.context.session;
+        const int door = session.vacation_suggestions.back();
+        session.suggestions = {door, door};  // the first may be passed over
+        jump_to(player_, reception_scene);
+        answer_alerts(player_);
+        player_.tap_on(door_spec(door).image);
+    }
+
+    /// Breaks off in the middle of the puzzle, or of any step up to the winning card.
+    void treat(bool in_puzzle) {
+        const auto& steps = std::ranges::find(treatments(), scene_, &Treatment::scene)->steps;
+        const int first = random_.between(0, 3);
+        const int whole = in_puzzle ? 0 : random_.between(0, 4);
+        for (int step = 0; step < whole; ++step) steps[(first + step) % 4].play(player_);
+        if (whole == 4) return;
+        play_part(player_, in_puzzle ? steps.back() : steps[(first + whole) % 4],
+                  random_.between(in_puzzle ? 20 : 1, 200));
+    }
+
+    /// What plays without a break while nothing is touched, for longer than any single sound.
+    std::set<std::string> endless_sounds() {
+        std::set<std::string> endless;
+        for (const std::filesystem::path file : player_.engine.audio.playing()) {
+            endless.insert(file.stem());
+        }
+        for (int frames = 0; frames < 120; ++frames) {
+            player_.frame(100ms);
+            std::erase_if(endless, [&](const auto& name) { return !player_.is_playing(name); });
+        }
+        await_scene(player_, std::string(player_.scene()));
+        return endless;
+    }
+
+    void finish_or_leave() {
+        const std::string scene = player_.scene();
+        SCOPED_TRACE("left by the monkey in " + scene);
+        const bool finishes = random_.between(1, 4) > 1;
+        if (is_room(scene) && finishes) {
+            const int stars = player_.saved_stars();
+            cure_patient(player_);
+            EXPECT_EQ(player_.saved_stars(), stars + 1);
+        } else if (is_minigame(scene) && finishes) {
+            win_minigame(player_);
+        } else if (scene == "menu" || scene == "splash") {
+            press_play(player_);
+        } else {
+            go_home(player_);
+        }
+    }
+
+    /// The ad mediator's timers come and go by its own clock: one for each of its units at most.
+    Census count_leftovers() {
+        constexpr std::size_t ad_units = 4;
+        Census census = census_backstage(player_);
+        EXPECT_LE(std::exchange(census.timers, 0), ad_units);
+        return census;
+    }
+
+    std::string scene_;
+    Player player_;
+    Monkey monkey_;
+    Random random_;
+    Census clean_;
+};
+
+std::vector<std::string> all_scenes() {
+    std::vector<std::string> scenes{"menu", "splash", std::string(reception_scene)};
+    for (const Play& play : all_plays()) {
+        scenes.emplace_back(play.scene);
+        scenes.emplace_back(play.room);
+    }
+    return scenes;
+}
+
+class MonkeyTest : public testing::TestWithParam<std::string> {};
+
+// DOVRANA_MONKEY_EVENTS is shared out among all the scenes; DOVRANA_MONKEY_SEED gives another run.
+TEST_P(MonkeyTest, BreaksNothing) {
+    constexpr int stages = 3;
+    const long share = number_from("DOVRANA_MONKEY_EVENTS", 20'000) / std::ssize(all_scenes()) /
+                       std::ssize(targets);
+    const long longest = std::min(share / stages * 2, 2000L);
+    Random random(number_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
+    int screen = random.between(0, 100);
+    long events = 0;
+
+    for (const Target target : targets) {
+        const auto seed = static_cast<std::uint64_t>(random.between(0, 1'000'000));
+        const ScreenSize size = screens[++screen % std::ssize(screens)];
+        Cage cage({.scene = GetParam(), .target = target, .host = {.seed = seed, .screen = size}},
+                  seed);
+        for (int round = 0; round < stages || cage.events() < share; ++round) {
+            SCOPED_TRACE(testing::Message() << name_of(target) << " at " << size.width << "x"
+                                            << size.height << ", round " << round);
+            ASSERT_NO_THROW(
+                cage.play_round(round % stages, random.between(1, static_cast<int>(longest))));
+            if (HasFailure()) return;
+        }
+        events += cage.events();
+    }
+    std::cout << events << " events\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest, testing::ValuesIn(all_scenes()),
+                         [](const auto& row) { return row.param; });
+
+}  // namespace
+}  // namespace dovrana
