@@ -5,8 +5,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// The signature, and the length and name of the chunk that must come first.
-constexpr auto png_start = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr auto png_start = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto jpeg_start = "\xff\xd8"sv;
 
 std::uint32_t big_endian(std::string_view bytes) {
@@ -15,10 +14,22 @@ std::uint32_t big_endian(std::string_view bytes) {
     return value;
 }
 
-std::optional<ImageHeader> read_png(std::string_view fields) {
-    if (fields.size() < 8) return std::nullopt;
-    return ImageHeader{ImageFormat::png, big_endian(fields.substr(0, 4)),
-                       big_endian(fields.substr(4, 4))};
+/// The decoder does not notice the end of its input, and may go on reading there for ever.
+bool reaches_last_chunk(std::string_view chunks) {
+    constexpr std::size_t frame_size = 12;  // length, name and checksum
+    while (chunks.size() >= frame_size) {
+        const std::size_t length = big_endian(chunks.substr(0, 4));
+        if (length > chunks.size() - frame_size) break;
+        if (chunks.substr(4, 4) == "IEND") return true;
+        chunks.remove_prefix(frame_size + length);
+    }
+    return false;
+}
+
+std::optional<ImageHeader> read_png(std::string_view chunks) {
+    if (!chunks.starts_with("\0\0\0\rIHDR"sv) || !reaches_last_chunk(chunks)) return std::nullopt;
+    return ImageHeader{ImageFormat::png, big_endian(chunks.substr(8, 4)),
+                       big_endian(chunks.substr(12, 4))};
 }
 
 bool starts_frame(unsigned char marker) {

@@ -14,7 +14,8 @@ struct ImageHeader {
     std::uint32_t height;
 };
 
-/// What a PNG or JPEG file declares about itself, read without decoding it.
+/// What a PNG or JPEG file declares about itself, read without decoding it. Nothing for a PNG
+/// file that is cut off.
 std::optional<ImageHeader> read_image_header(std::string_view bytes);
 
 }  // namespace dovrana::desktop
