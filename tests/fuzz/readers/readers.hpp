@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dovrana::fuzz {
+
+class Sandbox;
+
+/// Between the parts of an input. A part that is left off is a missing file or a silent server.
+inline constexpr std::string_view part_separator = "\n---\n";
+
+/// Where a part of an input goes.
+struct Inlet {
+    enum class Kind { document, answer };
+
+    Kind kind;
+    const char* name;  // the file's, or a fragment of the address
+};
+
+/// Code that takes in data from outside.
+struct Reader {
+    std::string_view name;  // also of its folder in "inputs"
+    std::vector<Inlet> inlets;
+
+    /// Does with the data all that the game would. True when it was found good and put to use.
+    bool (*play)(Sandbox&);
+};
+
+struct Outcome {
+    bool used = false;
+    std::vector<std::string> faults;  // error lines, escaped exceptions and broken promises
+};
+
+std::span<const Reader> readers();
+
+/// One more than there are separators.
+std::vector<std::string> parts_of(std::string_view input);
+
+Outcome feed(const Reader& reader, std::string_view input);
+
+}  // namespace dovrana::fuzz
