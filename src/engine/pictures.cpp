@@ -1,5 +1,6 @@
 #include "engine/pictures.hpp"
 
+#include "engine/read_ahead.hpp"
 #include "platform/codecs.hpp"
 #include "platform/system.hpp"
 
@@ -10,7 +11,25 @@ std::string hd_name(std::string path) {
     return path.insert(std::min(path.rfind('.'), path.size()), "-hd");
 }
 
+std::shared_ptr<const Picture> to_picture(std::optional<DecodedImage> image) {
+    return image ? std::make_shared<const Picture>(std::move(*image)) : nullptr;
+}
+
 }  // namespace
+
+Pictures::Pictures(const Platform& platform, bool prefer_hd)
+    : platform_(platform), prefer_hd_(prefer_hd) {
+    if (platform.spare_threads <= 0) return;
+    bundled_ = platform.files.list_resources("images");
+    std::erase_if(bundled_, [](const std::string& path) {
+        return !path.ends_with(".png") || path.ends_with("-hd.png");
+    });
+    read_ahead_ = std::make_unique<ReadAhead>(
+        platform.spare_threads,
+        [this](const std::string& path) { return to_picture(read(path, Directory::resources)); });
+}
+
+Pictures::~Pictures() = default;
 
 std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory directory) {
     // A document may be replaced at any time, so it is read anew.
@@ -20,24 +39,48 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
         return found->second.picture;
     }
 
-    auto decoded = decode(path, directory);
-    if (!decoded) return nullptr;
-    auto picture = std::make_shared<const Picture>(std::move(*decoded));
-    if (cacheable) {
+    auto picture = cacheable && read_ahead_ ? read_ahead_->take(path) : nullptr;
+    if (!picture) picture = to_picture(decode(path, directory));
+    if (picture && cacheable) {
         make_room(picture->bytes());
         cache_[path] = {picture, ++uses_};
     }
     return picture;
 }
 
-std::optional<DecodedImage> Pictures::decode(const std::string& path, Directory directory) const {
-    const bool hd = prefer_hd_ && platform_.files.exists(directory, hd_name(path));
-    const std::string file = hd ? hd_name(path) : path;
+void Pictures::expect(const std::vector<std::string>& prefixes) {
+    if (!read_ahead_) return;
+    std::vector<std::string> missing;
+    for (const std::string& prefix : prefixes) {
+        for (const std::string& path : bundled_) {
+            if (!path.starts_with(prefix)) continue;
+            const auto cached = cache_.find(path);
+            if (cached == cache_.end()) {
+                missing.push_back(path);
+            } else {
+                cached->second.last_use = ++uses_;
+            }
+        }
+    }
+    read_ahead_->wish_for(missing);
+}
+
+std::string Pictures::file_for(const std::string& path, Directory directory) const {
+    return prefer_hd_ && platform_.files.exists(directory, hd_name(path)) ? hd_name(path) : path;
+}
+
+/// Touches nothing that changes, so any thread may call it.
+std::optional<DecodedImage> Pictures::read(const std::string& path, Directory directory) const {
+    const std::string file = file_for(path, directory);
     const auto bytes = platform_.files.read(directory, file);
     auto bitmap = bytes ? platform_.codecs.decode_image(*bytes) : std::nullopt;
-    if (bitmap && !bitmap->empty()) return DecodedImage{std::move(*bitmap), hd ? 2.0f : 1.0f};
+    if (!bitmap || bitmap->empty()) return std::nullopt;
+    return DecodedImage{std::move(*bitmap), file == path ? 1.0f : 2.0f};
+}
 
-    const std::string line = "cannot load the image " + file;
+std::optional<DecodedImage> Pictures::decode(const std::string& path, Directory directory) const {
+    if (auto image = read(path, directory)) return image;
+    const std::string line = "cannot load the image " + file_for(path, directory);
     if (directory == Directory::resources) {
         platform_.system.print_error(line);
     } else {

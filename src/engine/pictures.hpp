@@ -10,19 +10,25 @@
 
 namespace dovrana {
 
+class ReadAhead;
+
 /// Loads image files, choosing "name-hd.png" over "name.png" on a dense screen. Bundled ones are
 /// cached, and those not in use are let go, oldest first, to keep under a budget.
 class Pictures {
 public:
-    Pictures(const Platform& platform, bool prefer_hd)
-        : platform_(platform), prefer_hd_(prefer_hd) {}
+    Pictures(const Platform& platform, bool prefer_hd);
+    ~Pictures();
 
-    std::size_t budget = std::size_t{48} << 20;  // bytes
+    std::size_t budget = std::size_t{56} << 20;  // bytes
 
     // Both answer a missing or broken file with an error line and nothing.
     std::shared_ptr<const Picture> load(const std::string& path,
                                         Directory directory = Directory::resources);
     std::optional<DecodedImage> decode(const std::string& path, Directory directory) const;
+
+    /// Names the pictures that will soon be loaded, by the beginnings of their paths, which lie
+    /// below "images/", and the most urgent first, in place of those named before.
+    void expect(const std::vector<std::string>& prefixes);
 
     std::size_t bytes() const;
 
@@ -32,12 +38,16 @@ private:
         std::uint64_t last_use = 0;
     };
 
+    std::string file_for(const std::string& path, Directory directory) const;
+    std::optional<DecodedImage> read(const std::string& path, Directory directory) const;
     void make_room(std::size_t needed);
 
     const Platform& platform_;
     bool prefer_hd_;
     std::map<std::string, Entry> cache_;
     std::uint64_t uses_ = 0;
+    std::vector<std::string> bundled_;
+    std::unique_ptr<ReadAhead> read_ahead_;  // null without spare threads
 };
 
 }  // namespace dovrana

@@ -38,6 +38,20 @@ void Scenes::define(std::string name, Factory factory) {
     entries_[std::move(name)].factory = std::move(factory);
 }
 
+void Scenes::set_outlook(std::string name, Outlook outlook) {
+    outlooks_[std::move(name)] = std::move(outlook);
+}
+
+void Scenes::expect(std::string_view name) {
+    std::vector<std::string> scenes = outlooks_[current_name_].next;
+    scenes.insert(scenes.begin(), {current_name_, std::string(name)});
+    std::vector<std::string> prefixes;
+    for (const std::string& scene : scenes) {
+        std::ranges::copy(outlooks_[scene].pictures, std::back_inserter(prefixes));
+    }
+    engine_.pictures.expect(prefixes);
+}
+
 bool Scenes::go_to(std::string_view name, Duration fade) {
     if (is_changing()) return false;
     if (!entries_.contains(name)) {
@@ -77,6 +91,7 @@ void Scenes::begin(const Change& change) {
     remove_unwanted();
 
     previous_name_ = std::exchange(current_name_, change.name);
+    expect();
     current_ = load(entries_.at(change.name));
     show(Phase::will);
 

@@ -32,9 +32,19 @@ public:
     /// Adds the scene to the given group.
     using Factory = std::function<Scene&(Group&)>;
 
+    /// What to read ahead while a scene is shown.
+    struct Outlook {
+        std::vector<std::string> pictures;  // the beginnings of the paths of its own
+        std::vector<std::string> next;      // the scenes that it leads to
+    };
+
     explicit Scenes(Engine& engine);
 
     void define(std::string name, Factory factory);
+    void set_outlook(std::string name, Outlook outlook);
+
+    /// Names a scene that is likely to come next, besides those of the outlook.
+    void expect(std::string_view name = {});
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
     /// scene has the name, which is reported.
@@ -72,6 +82,7 @@ private:
     Engine& engine_;
     Handle<Group> layer_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, Outlook> outlooks_;
     std::optional<Change> next_;
     bool fading_ = false;
     Handle<Node> afterimage_;

@@ -2,6 +2,7 @@
 
 #include "clinic/clinic.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
+#include "main/foresight.hpp"
 #include "minigames/minigames.hpp"
 #include "rooms/rooms.hpp"
 #include "services/game_services.hpp"
@@ -29,6 +30,7 @@ std::shared_ptr<void> load_scenes(Context& context) {
     define_clinic_scenes(*clinic);
     define_minigame_scenes(*clinic);
     define_room_scenes(*clinic);
+    foresee_pictures(context.engine().scenes);
     return clinic;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dovrana {
 
@@ -22,6 +23,10 @@ public:
     virtual bool exists(Directory directory, std::string_view path) const = 0;
     virtual bool is_directory(Directory directory, std::string_view path) const = 0;
     virtual std::optional<std::string> read(Directory directory, std::string_view path) const = 0;
+
+    /// The paths of the bundled files below a folder, at any depth. It only serves to read ahead,
+    /// so a host that cannot tell may leave it empty.
+    virtual std::vector<std::string> list_resources(std::string_view) const { return {}; }
 
     /// Replaces a document all at once. After a failure the old file is as it was.
     [[nodiscard]] virtual bool write(std::string_view path, std::string_view bytes) = 0;

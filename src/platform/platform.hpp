@@ -44,6 +44,9 @@ struct Platform {
     Crypto& crypto;
     const Deployment& deployment;
     Plugins plugins;
+
+    /// For reading pictures ahead. With any, reading files and decoding images must be thread-safe.
+    int spare_threads = 0;
 };
 
 }  // namespace dovrana

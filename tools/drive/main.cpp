@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     using namespace dovrana;
-    HarnessOptions options{.host = {.epoch = std::time(nullptr), .echo = &std::cerr}};
+    HarnessOptions options{
+        .host = {.epoch = std::time(nullptr), .reads_ahead = true, .echo = &std::cerr}};
     std::string target = "play";
 
     CLI::App app("Play Dovrana without a window, by commands on the standard input.",

@@ -21,7 +21,8 @@ Simulation::Simulation(const SimulationOptions& options)
     : documents(options.documents.empty() ? own_documents_.emplace().path() : options.documents),
       machine(documents, options.resources, options.deployment, options.file_calls),
       system(desktop::describe_system(options.os, machine.deployment), options.epoch, options.echo),
-      engine(machine.platform(options.screen, system, renderer, speaker_, options.plugins),
+      engine(machine.platform(options.screen, system, renderer, speaker_, options.plugins,
+                              options.reads_ahead),
              options.seed) {}
 
 void Simulation::frame(Duration elapsed) {

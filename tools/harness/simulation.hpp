@@ -23,6 +23,7 @@ struct SimulationOptions {
     OperatingSystem os = OperatingSystem::android;
     Plugins plugins = desktop::stand_in_plugins();
     desktop::FileCalls* file_calls = nullptr;
+    bool reads_ahead = false;      // it only costs time where frames do not wait for the clock
     std::ostream* echo = nullptr;  // gets what the game prints
 };
 

@@ -109,6 +109,7 @@ void Reception::greet() {
 }
 
 void Reception::add_bubble(float bubble_y) {
+    engine().scenes.expect(door_spec(suggestion_).minigame);
     bubble_ = front_.add<SpeechBubble>(*this, suggestion_, Vec2{center_x + 100, bubble_y});
 }
 

@@ -80,6 +80,18 @@ bool DiskFiles::exists(Directory directory, std::string_view path) const {
     return file && fs::is_regular_file(*file, ignored) && access(file->c_str(), R_OK) == 0;
 }
 
+std::vector<std::string> DiskFiles::list_resources(std::string_view folder) const {
+    std::vector<std::string> paths;
+    const auto top = locate(Directory::resources, folder);
+    if (!top) return paths;
+    const std::size_t root_length = top->native().size() - folder.size();
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(*top, error), end; it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) paths.push_back(it->path().native().substr(root_length));
+    }
+    return paths;
+}
+
 bool DiskFiles::is_directory(Directory directory, std::string_view path) const {
     // The empty path asks about the folder itself.
     if (path.empty()) return is_folder(directory == Directory::documents ? documents_ : resources_);

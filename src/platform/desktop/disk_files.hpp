@@ -24,6 +24,7 @@ public:
     bool exists(Directory directory, std::string_view path) const override;
     bool is_directory(Directory directory, std::string_view path) const override;
     std::optional<std::string> read(Directory directory, std::string_view path) const override;
+    std::vector<std::string> list_resources(std::string_view folder) const override;
 
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;

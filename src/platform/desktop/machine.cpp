@@ -27,9 +27,18 @@ Machine::Machine(const std::filesystem::path& documents, const std::filesystem::
       http(deployment.text("ca_file")) {}
 
 Platform Machine::platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
-                           Plugins plugins) {
-    return {screen,  system, files,  renderer,   codecs,
-            speaker, http,   crypto, deployment, std::move(plugins)};
+                           Plugins plugins, bool reads_ahead) {
+    return {screen,
+            system,
+            files,
+            renderer,
+            codecs,
+            speaker,
+            http,
+            crypto,
+            deployment,
+            std::move(plugins),
+            reads_ahead ? spare_threads : 0};
 }
 
 }  // namespace dovrana::desktop

@@ -18,7 +18,10 @@ struct Machine {
             const std::optional<std::string>& overrides, FileCalls* calls = nullptr);
 
     Platform platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
-                      Plugins plugins);
+                      Plugins plugins, bool reads_ahead = true);
+
+    /// Enough to decode the pictures of a scene side by side.
+    static constexpr int spare_threads = 3;
 
     DiskFiles files;
     Deployment deployment;

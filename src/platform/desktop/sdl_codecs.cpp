@@ -29,6 +29,12 @@ SDL_RWops stream_into(std::string& bytes) {
 
 }  // namespace
 
+// Left to itself, SDL_image starts its decoders at their first use, which two threads must not race
+// for.
+SdlCodecs::SdlCodecs() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Bitmap> SdlCodecs::decode_image(std::string_view bytes) {
     const auto header = read_image_header(bytes);
     if (!header || header->width > max_image_side || header->height > max_image_side ||

@@ -7,6 +7,8 @@ namespace dovrana::desktop {
 /// PNG and JPEG through SDL2_image, and fonts through SDL2_ttf. Needs no display.
 class SdlCodecs : public Codecs {
 public:
+    SdlCodecs();
+
     std::optional<Bitmap> decode_image(std::string_view bytes) override;
     std::optional<std::string> encode_image(const Bitmap& bitmap, ImageFormat format) override;
 

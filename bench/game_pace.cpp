@@ -1,0 +1,205 @@
+// Measures the whole game against the bare reference, at 640 × 1136, and prints each figure beside
+// its limit. First frames and memory are measured in fresh processes.
+
+#include "harness/harness.hpp"
+#include "minigames/minigame.hpp"
+#include "reference.hpp"
+#include "rooms/room.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace dovrana {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+double milliseconds_of(const Callback& work) {
+    const auto start = RealClock::now();
+    work();
+    return Duration(RealClock::now() - start).count();
+}
+
+double quantile(std::vector<double> values, double part) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(part * static_cast<double>(values.size() - 1)));
+}
+
+double peak_mebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void report(const std::string& what, double value, double limit, const char* unit) {
+    std::printf("%-52s %8.2f %-4s limit %6.1f%s\n", what.c_str(), value, unit, limit,
+                value > limit ? "  MISSED" : "");
+}
+
+template <class Result>
+Result in_fresh_process(const std::function<Result()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    Result result{};
+    const pid_t child = fork();
+    if (child == 0) {
+        result = measure();
+        _exit(write(ends[1], &result, sizeof result) == sizeof result ? 0 : 1);
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &result, sizeof result) == sizeof result;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!answered) throw std::runtime_error("a measurement failed");
+    return result;
+}
+
+template <class Kind>
+Kind& shown(Harness& game) {
+    return dynamic_cast<Kind&>(*game.engine.scenes.current()->children().at(0));
+}
+
+/// The game as a window runs it: every frame is drawn, at most sixty a second.
+class Tour {
+public:
+    /// With a reference, that draws a frame after each of the game's.
+    explicit Tour(BareReference* reference = nullptr) : reference_(reference) {
+        game.after_frame = [this] { draw(); };
+    }
+
+    Harness game{{.host = {.reads_ahead = true}}};
+    std::vector<double> updates;
+    std::string slowest_update_in;
+
+    /// Plays a while, and reports the median frame against the reference's.
+    void stay(const std::string& what, double limit, Duration time = 1500ms) {
+        frames_.clear();
+        reference_frames_.clear();
+        game.wait(time);
+        if (!reference_) return;
+        report("median frame / reference: " + what,
+               quantile(frames_, 0.5) / quantile(reference_frames_, 0.5), limit, "x");
+    }
+
+    void enter(std::string_view scene) {
+        game.context.go_to(scene);
+        game.wait_for_scene(scene);
+    }
+
+    void play_every_scene() {
+        struct Door {
+            const char* minigame;
+            const char* room;
+            const char* puzzle_tool;
+        };
+        stay("menu", 1);
+        for (const auto& [minigame, room, tool] :
+             {Door{"minigame_bee", "doctors_office_bee", "net"},
+              Door{"minigame_doughnuts", "doctors_office_peanuts", "lotion"},
+              Door{"minigame_butterfly", "doctors_office_pollen", "spray"},
+              Door{"minigame_seafood", "doctors_office_seafood", "pills"}}) {
+            enter("scene_reception");
+            game.engine.scenes.expect(minigame);  // as for a patient who asks for that door
+            stay("scene_reception", 1);
+
+            enter(minigame);
+            stay(minigame, 1);
+            while (shown<Minigame>(game).addPoints()) game.frame();
+            game.wait(2s);
+            stay("its allergy card", 1.5, 3s);
+
+            enter(room);
+            stay(room, 1);
+            game.tap(shown<Room>(game).items[tool]->position());
+            game.wait(2500ms);
+            stay("its puzzle", 1.5);
+            game.back();
+            game.wait(1200ms);
+            shown<Room>(game).onComplete();
+            game.wait(1200ms);
+            stay("its win card", 1.5);
+        }
+    }
+
+private:
+    void draw() {
+        const double update = Duration(RealClock::now() - frame_start_).count();
+        if (updates.empty() || update > std::ranges::max(updates)) slowest_update_in = game.scene();
+        updates.push_back(update);
+        frames_.push_back(update +
+                          milliseconds_of([this] { game.renderer.present(game.engine.paint()); }));
+        if (reference_)
+            reference_frames_.push_back(milliseconds_of([this] { reference_->draw_frame(); }));
+        std::this_thread::sleep_until(frame_start_ + frame_time);
+        frame_start_ = RealClock::now();
+    }
+
+    BareReference* reference_;
+    RealClock::time_point frame_start_ = RealClock::now();
+    std::vector<double> frames_, reference_frames_;
+};
+
+struct Footprint {
+    double first_frame_ms;
+    double memory_at_start;
+    double memory_at_end;
+};
+
+Footprint reference_footprint() {
+    std::optional<BareReference> reference;
+    const double first_frame = milliseconds_of([&] { reference.emplace().draw_frame(); });
+    for (int frame = 0; frame < 60; ++frame) reference->draw_frame();
+    return {first_frame, peak_mebibytes(), peak_mebibytes()};
+}
+
+Footprint game_footprint(bool whole_tour) {
+    std::optional<Tour> tour;
+    const double first_frame = milliseconds_of([&] {
+        Harness& game = tour.emplace().game;
+        game.renderer.present(game.engine.paint());
+    });
+    tour->game.wait(1s);
+    const double at_menu = peak_mebibytes();
+    if (whole_tour) tour->play_every_scene();
+    return {first_frame, at_menu, peak_mebibytes()};
+}
+
+void measure_footprints() {
+    std::vector<double> bare_starts, starts;
+    Footprint bare{};
+    for (int run = 0; run < 7; ++run) {
+        bare = in_fresh_process<Footprint>(reference_footprint);
+        bare_starts.push_back(bare.first_frame_ms);
+        starts.push_back(
+            in_fresh_process<Footprint>([] { return game_footprint(false); }).first_frame_ms);
+    }
+    const auto game = in_fresh_process<Footprint>([] { return game_footprint(true); });
+    std::printf("reference: first frame %.0f ms, peak memory %.0f MiB\n",
+                quantile(bare_starts, 0.5), bare.memory_at_end);
+    report("start to the menu's first frame / reference",
+           quantile(starts, 0.5) / quantile(bare_starts, 0.5), 2, "x");
+    report("peak memory over the reference: menu", game.memory_at_start - bare.memory_at_end, 45,
+           "MiB");
+    report("peak memory over the reference: every scene", game.memory_at_end - bare.memory_at_end,
+           100, "MiB");
+}
+
+void measure_frames() {
+    BareReference reference;
+    Tour tour(&reference);
+    tour.play_every_scene();
+    report("update, 99th percentile", quantile(tour.updates, 0.99), 1, "ms");
+    report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 33, "ms");
+}
+
+}  // namespace
+}  // namespace dovrana
+
+int main() {
+    dovrana::measure_footprints();
+    dovrana::measure_frames();
+}

@@ -1,0 +1,39 @@
+#include "main/foresight.hpp"
+
+#include "engine/scenes.hpp"
+
+namespace dovrana {
+namespace {
+
+Scenes::Outlook minigame(const std::string& folder, std::string room) {
+    return {{"images/" + folder + "/", "images/allergic_to_pop_up/"},
+            {std::move(room), "scene_reception"}};
+}
+
+Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
+    return {{"images/doctors_office/bg", "images/doctors_office/" + tools, "images/" + puzzle + "/",
+             "images/winning_sceene/"},
+            {"scene_reception"}};
+}
+
+}  // namespace
+
+void foresee_pictures(Scenes& scenes) {
+    // The largest come first. The reception itself says which minigame is next.
+    const std::pair<const char*, Scenes::Outlook> outlooks[] = {
+        {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {"scene_reception"}}},
+        {"scene_reception",
+         {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/"}, {"menu"}}},
+        {"minigame_bee", minigame("honey_shot", "doctors_office_bee")},
+        {"minigame_butterfly", minigame("flappy_butterfly", "doctors_office_pollen")},
+        {"minigame_doughnuts", minigame("donuts_mg", "doctors_office_peanuts")},
+        {"minigame_seafood", minigame("sorting_seafood", "doctors_office_seafood")},
+        {"doctors_office_bee", room("01", "catch_the_bee")},
+        {"doctors_office_peanuts", room("02", "lotion_color_pop_up")},
+        {"doctors_office_seafood", room("03", "labyrinth_pop_up")},
+        {"doctors_office_pollen", room("04", "spray_lab_shapes")},
+    };
+    for (const auto& [name, outlook] : outlooks) scenes.set_outlook(name, outlook);
+}
+
+}  // namespace dovrana
