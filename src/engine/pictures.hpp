@@ -19,7 +19,7 @@ public:
     Pictures(const Platform& platform, bool prefer_hd);
     ~Pictures();
 
-    std::size_t budget = std::size_t{56} << 20;  // bytes
+    std::size_t budget = std::size_t{40} << 20;  // bytes
 
     // Both answer a missing or broken file with an error line and nothing.
     std::shared_ptr<const Picture> load(const std::string& path,

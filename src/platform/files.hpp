@@ -21,7 +21,10 @@ public:
 
     /// Whether there is a file of that name that can be read.
     virtual bool exists(Directory directory, std::string_view path) const = 0;
+
+    /// An empty path asks about the directory itself.
     virtual bool is_directory(Directory directory, std::string_view path) const = 0;
+
     virtual std::optional<std::string> read(Directory directory, std::string_view path) const = 0;
 
     /// The paths of the bundled files below a folder, at any depth. It only serves to read ahead,

@@ -1,5 +1,7 @@
 #include "platform/desktop/machine.hpp"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace dovrana::desktop {
@@ -24,7 +26,10 @@ Machine::Machine(const std::filesystem::path& documents, const std::filesystem::
                  const std::optional<std::string>& overrides, FileCalls* calls)
     : files(documents, resources, calls),
       deployment(load_deployment(files, overrides)),
-      http(deployment.text("ca_file")) {}
+      http(deployment.text("ca_file")) {
+    // Left to adapt this limit, the allocator keeps the memory of every picture that is let go.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+}
 
 Platform Machine::platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
                            Plugins plugins, bool reads_ahead) {

@@ -1,0 +1,34 @@
+#include "engine/read_ahead.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <semaphore>
+
+namespace dovrana {
+namespace {
+
+TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
+    std::atomic<int> decodes = 0;
+    std::counting_semaphore<> finished(0);
+    ReadAhead reader(2, [&](const std::string& path) {
+        ++decodes;
+        finished.release();
+        if (path == "broken") throw std::runtime_error(path);
+        return std::make_shared<Picture>(DecodedImage{Bitmap(static_cast<int>(path.size()), 1)});
+    });
+
+    reader.wish_for({"a", "bb", "a", "broken"});
+    for (int job = 0; job < 3; ++job) finished.acquire();  // without anybody asking
+    reader.wish_for({"bb", "broken", "ccc"});
+
+    EXPECT_EQ(reader.take("a"), nullptr);
+    EXPECT_EQ(reader.take("broken"), nullptr);
+    EXPECT_EQ(reader.take("bb")->size().width, 2);
+    EXPECT_EQ(reader.take("ccc")->size().width, 3);
+    EXPECT_EQ(reader.take("ccc"), nullptr);
+    EXPECT_EQ(decodes, 4);
+}
+
+}  // namespace
+}  // namespace dovrana
