@@ -128,7 +128,11 @@ void Monkey::interrupt() {
 }
 
 void Monkey::touch(TouchPhase phase, Vec2 place, int finger) {
-    const Vec2 pixel = game_.engine.screen.to_pixels()(place);
+    // No host reports a touch from beyond the screen's edge.
+    const Screen& screen = game_.engine.screen;
+    const Rect glass = screen.area().grown(-0.01f);
+    const Vec2 pixel = screen.to_pixels()(Vec2{std::clamp(place.x, glass.left, glass.right),
+                                               std::clamp(place.y, glass.top, glass.bottom)});
     game_.engine.on_finger({finger, phase, pixel.x, pixel.y});
     ++events_;
     // Several events may come within one frame.
@@ -147,7 +151,7 @@ void Monkey::move(Vec2 from, Vec2 to) {
     }
 }
 
-/// Mostly at something that is shown, else anywhere on the screen or a little beyond.
+/// Mostly at something that is shown, else anywhere on the screen or at its edge.
 Vec2 Monkey::aim() {
     const Stage& stage = game_.engine.stage;
     std::vector<Sighting> shown;

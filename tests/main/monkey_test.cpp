@@ -11,7 +11,8 @@ namespace dovrana {
 namespace {
 
 constexpr std::array targets{Target::play, Target::amazon, Target::itunes, Target::windows};
-constexpr ScreenSize screens[] = {{640, 1136}, {320, 480}, {1536, 2048}, {1080, 2400}, {800, 1280}};
+constexpr ScreenSize screens[] = {{640, 1136},  {320, 480},  {1536, 2048},
+                                  {1080, 2400}, {800, 1280}, {900, 900}};
 
 /// The loops that belong to a scene, and not to something that is being done.
 const std::set<std::string> ambience{"bg_music", "pollen_amb", "sea_conveyor_loop", "bee_fly"};
@@ -39,6 +40,11 @@ public:
     }
 
     long events() const { return monkey_.events(); }
+
+    std::string take_picture() {
+        const std::string file = testing::TempDir() + "monkey_" + scene_ + ".png";
+        return player_.shot(file) ? file : "no file";
+    }
 
     void play_round(int stage, long events) {
         jump_to(player_, scene_);
@@ -170,9 +176,9 @@ TEST_P(MonkeyTest, BreaksNothing) {
         for (int round = 0; round < stages || cage.events() < share; ++round) {
             SCOPED_TRACE(testing::Message() << name_of(target) << " at " << size.width << "x"
                                             << size.height << ", round " << round);
-            ASSERT_NO_THROW(
+            EXPECT_NO_THROW(
                 cage.play_round(round % stages, random.between(1, static_cast<int>(longest))));
-            if (HasFailure()) return;
+            if (HasFailure()) FAIL() << "the screen is in " << cage.take_picture();
         }
         events += cage.events();
     }
