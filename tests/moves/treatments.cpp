@@ -4,6 +4,7 @@
 #include "moves/thorns.hpp"
 #include "moves/visits.hpp"
 #include "rooms/ointment.hpp"
+#include "rooms/peanut/peanut_room.hpp"
 
 namespace dovrana {
 namespace {
@@ -16,6 +17,12 @@ void pull_thorns(Player& player) {
         player.up();
         player.wait(1100ms);  // its wound fades
     }
+}
+
+/// From one eye the bottle hops to the other by itself.
+void drip_eyes(Player& player) {
+    const bool left_is_done = dynamic_cast<PeanutRoom&>(room_of(player)).left_eye_cured;
+    apply(player, "drops", {left_is_done ? -6.0f : -33.0f, -316});
 }
 
 void rub_with(Player& player, std::string_view key) {
@@ -63,10 +70,7 @@ std::span<const Treatment> treatments() {
             [](Player& player) {
                 apply(player, "asthma_pump", {-5, -265});
             }},
-           {"drops",
-            [](Player& player) {
-                apply(player, "drops", {-33, -316});
-            }},
+           {"drops", drip_eyes},
            {"flanel", [](Player& player) { rub_with(player, "flanel"); }},
            {"lotion", mix_and_rub_lotion}}}},
         {"Pollen",
