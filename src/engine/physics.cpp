@@ -45,6 +45,7 @@ public:
     ~BoundBody() override { body_->GetWorld()->DestroyBody(body_); }
 
     static BoundBody& of(b2Fixture* fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as an integer
         return *reinterpret_cast<BoundBody*>(fixture->GetBody()->GetUserData().pointer);
     }
 

@@ -61,6 +61,7 @@ Polygon::Polygon(Group& parent, std::span<const Vec2> points, Color fill)
 
 void Polygon::draw(Painter& painter) const {
     std::vector<Vec2> outline;
+    outline.reserve(fractions_.size());
     for (const Vec2 fraction : fractions_) outline.push_back(box().point(fraction.x, fraction.y));
     draw_outline(painter, std::move(outline), triangles_);
 }

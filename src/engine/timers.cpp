@@ -38,7 +38,8 @@ void Timers::fire(Timer& timer) {
     timer.due += timer.interval;
     // There is no catching up with so short an interval: such a timer fires once a frame.
     if (timer.interval < 1ms) timer.idle_frame = clock_.frame();
-    if (timer.firings_left > 0 && --timer.firings_left == 0) timer.end();
+    if (timer.firings_left == 1) timer.end();
+    if (timer.firings_left > 0) --timer.firings_left;
     clock_.continuing_from(due, [&] { supervisor_.guard("a timer", timer.callback); });
 }
 
