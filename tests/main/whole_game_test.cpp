@@ -70,10 +70,10 @@ double heap_in_kib() {
 
 TEST(WholeGame, TwoHundredTreatmentsInARowLeaveNothingBehind) {
     constexpr int count = 200;
-    constexpr int warm_up = 80;  // by then every picture and sound is in its cache
     Player player(without_ads(visit(reception_scene)));
     std::optional<Census> after_first;
-    double warm_heap = 0;
+    // The caches fill and are trimmed, so it is the peaks of the two halves that are compared.
+    std::array<double, 2> peaks{};
 
     for (int done = 1; done <= count; ++done) {
         jump_to(player, treatments()[done % treatments().size()].scene);
@@ -82,11 +82,12 @@ TEST(WholeGame, TwoHundredTreatmentsInARowLeaveNothingBehind) {
         if (!after_first) after_first = census;
         ASSERT_EQ(census, after_first) << "after treatment " << done;
         player.system.printed.clear();
-        if (done == warm_up) warm_heap = heap_in_kib();
+        double& peak = peaks[done <= count / 2 ? 0 : 1];
+        peak = std::max(peak, heap_in_kib());
     }
     EXPECT_EQ(player.saved_stars(), 10 + count);
-    std::cout << "heap: " << warm_heap << " KiB when warm, " << heap_in_kib() << " at the end\n";
-    EXPECT_LT(heap_in_kib() - warm_heap, 120) << "a KiB for each treatment";
+    std::cout << "the heap peaks at " << peaks[0] << " KiB, then at " << peaks[1] << "\n";
+    EXPECT_LT(peaks[1] - peaks[0], count / 2) << "a KiB for each treatment";
 }
 
 }  // namespace
