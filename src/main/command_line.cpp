@@ -58,10 +58,12 @@ int run_program(CLI::App& app, int argc, char** argv,
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return app.exit(help);
-    } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+}
+
+int report_failure(const char* program, const std::exception& error) noexcept {
+    std::cerr << program << ": " << error.what() << '\n';
+    return EXIT_FAILURE;
 }
 
 }  // namespace dovrana

@@ -2,6 +2,7 @@
 
 #include "platform/platform.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,9 +21,11 @@ struct HostOptions {
     std::optional<std::string> deployment;  // the file's content
 };
 
-/// Adds the shared options to `app`, parses, and runs `body`. Whatever goes wrong is one line on
-/// the standard error and a status other than 0.
+/// Adds the shared options to `app`, parses, and runs `body`. Throws when an option is wrong.
 int run_program(CLI::App& app, int argc, char** argv,
                 const std::function<void(const HostOptions&)>& body);
+
+/// Writes one line on the standard error, and gives the status to exit with.
+int report_failure(const char* program, const std::exception& error) noexcept;
 
 }  // namespace dovrana

@@ -38,7 +38,9 @@ void play(const HostOptions& options) {
 }  // namespace
 }  // namespace dovrana
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Run a small allergy clinic.", "dovrana");
     return dovrana::run_program(app, argc, argv, dovrana::play);
+} catch (const std::exception& error) {
+    return dovrana::report_failure("dovrana", error);
 }

@@ -78,7 +78,8 @@ Filter filter_of(const ImageDef& def, System& system) {
             continue;
         }
         system.print("table params");
-        for (const auto& [field, value] : std::get<1>(param)) set(key + "." + field, value);
+        const std::string prefix = key + ".";
+        for (const auto& [field, value] : std::get<1>(param)) set(prefix + field, value);
     }
     return filter;
 }

@@ -149,12 +149,13 @@ constexpr EventRow body_events[] = {
 
 void add(SoundTable& table, std::span<const Row> rows, const std::string& folder,
          const std::string& file_type) {
+    const auto path = [&](const std::string& file) { return folder + file + file_type; };
     for (const Row& row : rows) {
         const std::string name(row.name);
         const std::string file(row.file.empty() ? row.name : row.file);
-        if (row.takes == 0) table[name] = {folder + file + file_type, row.volume};
+        if (row.takes == 0) table[name] = {path(file), row.volume};
         for (int take = 1; take <= row.takes; ++take) {
-            table[numbered(name, take)] = {folder + numbered(file, take) + file_type, row.volume};
+            table[numbered(name, take)] = {path(numbered(file, take)), row.volume};
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 
 namespace dovrana {
@@ -61,8 +62,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 std::optional<double> parse_number(std::string_view text) {
     double number = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    const char* const last = std::to_address(text.end());
+    const auto [end, error] = std::from_chars(std::to_address(text.begin()), last, number);
     if (error != std::errc{} || end != last || !std::isfinite(number)) return std::nullopt;
     return number;
 }

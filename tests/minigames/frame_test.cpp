@@ -32,7 +32,7 @@ protected:
         return fill / screen.width() * static_cast<float>(play.steps);
     }
 
-    /// What is alive at the title menu, which is the same at every visit.
+    /// What is alive at the title menu, which is the same at every visit after the first.
     Census census_at_menu() {
         go_to("menu");
         player.wait(1s);
@@ -79,6 +79,8 @@ TEST_P(FrameTest, HomeAndBackLeadToTheReceptionAndLeaveNothingBehind) {
         {"just after a move", [this] { play.play_right(player); }},
         {"with the card up", [this] { win(), player.wait(card_time); }},
     };
+    go_to("menu");  // the privacy notice listens to the first one alone
+    player.wait(1s);
     // One game keeps its empty scene loaded from its first visit on.
     go_to(play.scene);
     const Census at_first = census_at_menu();

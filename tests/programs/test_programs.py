@@ -13,6 +13,10 @@ from PIL import Image, ImageChops, ImageGrab, ImageStat
 BUILD = Path(os.environ["DOVRANA_BUILD"])
 HEADLESS = {name: value for name, value in os.environ.items()
             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+GAME_SETTINGS = {
+    "SDL_AUDIODRIVER": "dummy",
+    "LSAN_OPTIONS": f"suppressions='{Path(__file__).with_name('leaks.supp')}':print_suppressions=0",
+}
 
 SCREEN = (320, 480)
 MINIGAMES = ["minigame_butterfly", "minigame_doughnuts", "minigame_seafood", "minigame_bee"]
@@ -110,7 +114,7 @@ class GameTest(ProgramTest):
         display = ":" + server.stdout.readline().strip()
         environment = {**HEADLESS, "DISPLAY": display}
         game = self.start([program, "--screen", "%dx%d" % SCREEN, "--documents", self.folder],
-                          env={**environment, "SDL_AUDIODRIVER": "dummy"}, **options)
+                          env={**environment, **GAME_SETTINGS}, **options)
 
         def xdotool(*words):
             return subprocess.run(["xdotool", *map(str, words)], env=environment, text=True,

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace dovrana;
     HarnessOptions options{
         .host = {.epoch = std::time(nullptr), .reads_ahead = true, .echo = &std::cerr}};
@@ -36,4 +36,6 @@ int main(int argc, char** argv) {
             std::cout << driver.answer(line) << '\n' << std::flush;
         }
     });
+} catch (const std::exception& error) {
+    return dovrana::report_failure("dovrana-drive", error);
 }

@@ -58,6 +58,7 @@ ColorsPopup::ColorsPopup(Group& parent, Room& room, std::function<void(Color)> s
 
 void ColorsPopup::on_opened() {
     std::vector<Term> terms;
+    terms.reserve(ingredients_.size());
     for (const int color : ingredients_) {
         terms.push_back({numbered("color_drop_big", color) + ".png", {52, 50}});
     }

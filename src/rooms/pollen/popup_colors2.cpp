@@ -65,6 +65,7 @@ void SprayPopup::hide_btn() {
 
 void SprayPopup::on_opened() {
     std::vector<Term> terms;
+    terms.reserve(recipe_.size());
     for (const int ingredient : recipe_) {
         terms.push_back(
             {std::to_string(ingredient) + "_no_shadow.png", tubes.at(ingredient - 1).shape_size});

@@ -21,10 +21,11 @@ std::string text_of(const nlohmann::json& value) {
 }
 
 void print_members(System& system, const nlohmann::json& table, const std::string& prefix) {
+    const auto line_start = [&](const std::string& key) { return prefix + "[" + key + "] => "; };
     int position = 0;
     for (const auto& [name, value] : table.items()) {
         const std::string key = table.is_array() ? std::to_string(++position) : name;
-        const std::string start = prefix + "[" + key + "] => ";
+        const std::string start = line_start(key);
         if (!value.is_structured()) {
             system.print(start + text_of(value));
             continue;

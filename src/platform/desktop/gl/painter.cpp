@@ -17,8 +17,9 @@ bool has_area(const DrawList& picture) {
 
 void describe_attribute(Attribute attribute, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset in a buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), start);
 }
 
 void set_blend(Blend blend) {
