@@ -50,6 +50,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
 
 void Pictures::expect(const std::vector<std::string>& prefixes) {
     if (!read_ahead_) return;
+    for (auto& [path, entry] : cache_) entry.expected = false;
     std::vector<std::string> missing;
     for (const std::string& prefix : prefixes) {
         for (const std::string& path : bundled_) {
@@ -58,10 +59,11 @@ void Pictures::expect(const std::vector<std::string>& prefixes) {
             if (cached == cache_.end()) {
                 missing.push_back(path);
             } else {
-                cached->second.last_use = ++uses_;
+                cached->second.expected = true;
             }
         }
     }
+    make_room(0);
     read_ahead_->wish_for(missing);
 }
 
@@ -99,8 +101,8 @@ void Pictures::make_room(std::size_t needed) {
     while (bytes() + needed > budget) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-            const auto& [picture, last_use] = it->second;
-            if (picture.use_count() > 1 || picture->in_use()) continue;
+            const auto& [picture, last_use, expected] = it->second;
+            if (expected || picture.use_count() > 1 || picture->in_use()) continue;
             if (oldest == cache_.end() || last_use < oldest->second.last_use) oldest = it;
         }
         if (oldest == cache_.end()) return;

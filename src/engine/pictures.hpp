@@ -13,13 +13,13 @@ namespace dovrana {
 class ReadAhead;
 
 /// Loads image files, choosing "name-hd.png" over "name.png" on a dense screen. Bundled ones are
-/// cached, and those not in use are let go, oldest first, to keep under a budget.
+/// cached, and those neither in use nor expected are let go, oldest first, to keep under a budget.
 class Pictures {
 public:
     Pictures(const Platform& platform, bool prefer_hd);
     ~Pictures();
 
-    std::size_t budget = std::size_t{40} << 20;  // bytes
+    std::size_t budget = std::size_t{32} << 20;  // bytes
 
     // Both answer a missing or broken file with an error line and nothing.
     std::shared_ptr<const Picture> load(const std::string& path,
@@ -36,6 +36,7 @@ private:
     struct Entry {
         std::shared_ptr<const Picture> picture;
         std::uint64_t last_use = 0;
+        bool expected = false;
     };
 
     std::string file_for(const std::string& path, Directory directory) const;

@@ -5,9 +5,11 @@
 namespace dovrana {
 namespace {
 
-Scenes::Outlook minigame(const std::string& folder, std::string room) {
-    return {{"images/" + folder + "/", "images/allergic_to_pop_up/"},
-            {std::move(room), "scene_reception"}};
+/// Of the room behind it, a minigame expects only what shows at once.
+Scenes::Outlook minigame(const std::string& folder, const std::string& tools) {
+    return {{"images/" + folder + "/", "images/allergic_to_pop_up/", "images/doctors_office/bg",
+             "images/doctors_office/" + tools},
+            {"scene_reception"}};
 }
 
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
@@ -24,10 +26,10 @@ void foresee_pictures(Scenes& scenes) {
         {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {"scene_reception"}}},
         {"scene_reception",
          {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/"}, {"menu"}}},
-        {"minigame_bee", minigame("honey_shot", "doctors_office_bee")},
-        {"minigame_butterfly", minigame("flappy_butterfly", "doctors_office_pollen")},
-        {"minigame_doughnuts", minigame("donuts_mg", "doctors_office_peanuts")},
-        {"minigame_seafood", minigame("sorting_seafood", "doctors_office_seafood")},
+        {"minigame_bee", minigame("honey_shot", "01")},
+        {"minigame_butterfly", minigame("flappy_butterfly", "04")},
+        {"minigame_doughnuts", minigame("donuts_mg", "02")},
+        {"minigame_seafood", minigame("sorting_seafood", "03")},
         {"doctors_office_bee", room("01", "catch_the_bee")},
         {"doctors_office_peanuts", room("02", "lotion_color_pop_up")},
         {"doctors_office_seafood", room("03", "labyrinth_pop_up")},

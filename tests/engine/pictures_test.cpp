@@ -34,6 +34,21 @@ TEST_F(PicturesTest, TheCacheLetsGoOfTheOldestPictureThatIsNotInUse) {
     EXPECT_EQ(engine.pictures.bytes(), engine.pictures.budget);
 }
 
+TEST_F(PicturesTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected) {
+    write_image("images/patient.png", 10, 10, colors::red);
+    write_image("images/wall.png", 10, 10, colors::red);
+    Simulation game({.resources = resources(), .reads_ahead = true});
+    Pictures& pictures = game.engine.pictures;
+    pictures.budget = 0;
+
+    const std::weak_ptr<const Picture> patient = pictures.load("images/patient.png");
+    pictures.expect({"images/patient"});
+    pictures.load("images/wall.png");
+    EXPECT_FALSE(patient.expired());
+    pictures.expect({"images/wall"});
+    EXPECT_TRUE(patient.expired());
+}
+
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {
     write_file("broken-hd.png", "\x89PNG");
     const Census before = engine.census();
