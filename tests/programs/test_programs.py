@@ -130,7 +130,8 @@ class GameTest(ProgramTest):
             shown = ImageGrab.grab((left, top, left + SCREEN[0], top + SCREEN[1]), xdisplay=display)
             least, scene = min((difference(shown, picture), scene)
                                for scene, picture in pictures.items())
-            return scene if least < 15 else None
+            # Chance and motion change a scene by up to 28; two scenes differ by 40 or more.
+            return scene if least < 34 else None
 
         def click_until(scenes, *places):
             for _ in range(60):
