@@ -145,6 +145,7 @@ TEST_F(BannerTest, AnswerAfterTheMenuHasGoneOnlyFillsTheCache) {
     Harness run(options);
     run.context.go_to("menu");
     run.engine.settle();
+    EXPECT_THAT(run.find_all(dot), SizeIs(5)) << "while the list is on its way";
     run.engine.scenes.current()->destroy();
     for (int second = 0; second < 3; ++second) {
         run.net();

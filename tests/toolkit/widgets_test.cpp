@@ -26,7 +26,8 @@ struct RecordingAds : AdMediator {
 
 class Widgets : public Test, public Harness {
 protected:
-    Widgets() : Harness({.scene = "", .modules = {}}) {}
+    explicit Widgets(ScreenSize screen = {})
+        : Harness({.scene = "", .modules = {}, .host = {.screen = screen}}) {}
     ~Widgets() override { EXPECT_THAT(system.errors, IsEmpty()); }
 
     bool sees(std::string_view name) const { return find(name).has_value(); }
@@ -36,10 +37,12 @@ protected:
 
 TEST_F(Widgets, AToggleFlipsAsTheFingerGoesDownAndTellsOnlyWhenAsked) {
     std::vector<bool> told;
-    Toggle& toggle = root.add<Toggle>(Toggle::Params{
-        .on = {first_face}, .off = {second_face, Size{47, 47}}, .callback = [&](Toggle& it) {
-            told.push_back(it.state());
-        }});
+    Toggle& toggle = root.add<Toggle>(
+        Toggle::Params{.on = first_face,
+                       .off = second_face,
+                       .offWidth = 47,
+                       .offHeight = 47,
+                       .callback = [&](Toggle& it) { told.push_back(it.state()); }});
     toggle.move_to(content_center);
     EXPECT_TRUE(sees(first_face) && !sees(second_face));
 
@@ -60,11 +63,15 @@ TEST_F(Widgets, AToggleFlipsAsTheFingerGoesDownAndTellsOnlyWhenAsked) {
     EXPECT_THAT([&] { root.add<Toggle>(); },
                 ThrowsMessage<std::invalid_argument>(
                     StrEq("You must supply parameters to make a new Toggle")));
+
+    toggle.destroy();
+    root.add<Toggle>(Toggle::Params{.on = first_face, .off = second_face, .state = false});
+    EXPECT_TRUE(sees(second_face) && !sees(first_face));
 }
 
 TEST_F(Widgets, ATextToggleIsTouchedInAWiderAndLowerBox) {
-    Toggle& toggle = root.add<Toggle>(
-        Toggle::Params{.on = {.text = "Music on"}, .off = {.text = "off"}, .textSize = 30});
+    Toggle& toggle =
+        root.add<Toggle>(Toggle::Params{.onText = "Music on", .offText = "off", .textSize = 30});
     toggle.move_to(content_center);
     const Rect text = find("Music on")->bounds;
     tap(text.point(0.5f, 0.1f));
@@ -77,10 +84,13 @@ TEST_F(Widgets, AnImageButtonFollowsTheFingerAndActsOnceOnAReleaseInside) {
     EXPECT_EQ(ui::newButton(root, {}), nullptr);
     int releases = 0;
     ui::newButton(root, {.defaultSrc = first_face,
-                         .default_size = {50, 50},
+                         .defaultX = 50,
+                         .defaultY = 50,
                          .overSrc = second_face,
-                         .over_size = {50, 50},
-                         .place = content_center,
+                         .overX = 50,
+                         .overY = 50,
+                         .x = center_x,
+                         .y = center_y,
                          .text = "Go",
                          .onRelease = [&](const Touch&) { return ++releases > 0; }});
     EXPECT_THAT(find_all("Go"), SizeIs(10));
@@ -100,8 +110,8 @@ TEST_F(Widgets, ALabelStaysAlignedWhenItsTextChanges) {
     const Rect box{20, 100, 300, 140};
     for (const auto& [align, across] :
          {std::pair{TextAlign::left, 0.0f}, {TextAlign::center, 0.5f}, {TextAlign::right, 1.0f}}) {
-        Text& label = ui::newLabel(root, {.bounds = box, .text = "1", .align = align});
-        label.set_text("A longer text");
+        ui::Label& label = ui::newLabel(root, {.bounds = box, .text = "1", .align = align});
+        label.text("A longer text");
         EXPECT_LT(distance(label.bounds().point(across, 0), box.point(across, 0)), 0.01f);
     }
 }
@@ -134,7 +144,7 @@ TEST_F(Widgets, ANavigationButtonActsOnceAfterItsBounceAndNotWhileHidden) {
 
     int calls = 0;
     auto* bar = new_navigation(root, context, {{{Kind::medicare_button, [&] { ++calls; }}}});
-    const Vec2 place = engine.screen.area().point(0, 1) + Vec2{38, -100};
+    const Vec2 place = context.visible_area.point(0, 1) + Vec2{38, -100};
     EXPECT_EQ(bar->items["medicare_button"]->position(), place);
     tap(place);
     wait(200ms);
@@ -152,6 +162,75 @@ TEST_F(Widgets, ANavigationButtonActsOnceAfterItsBounceAndNotWhileHidden) {
     tap(place);
     wait(1s);
     EXPECT_EQ(calls, 2);
+}
+
+class WidgetsOnATallScreen : public Widgets {
+protected:
+    WidgetsOnATallScreen() : Widgets({640, 1386}) {}  // 9:19.5, whose bottom margin is barred
+};
+
+TEST_F(WidgetsOnATallScreen, NavigationButtonsStandInsideTheVisibleCorners) {
+    struct Case {
+        Kind kind;
+        std::string image, pressed_image;
+        Size size;
+        Vec2 place;
+    };
+    // The visible area runs from 0 to 320 across and from -45 to 525 down.
+    const Case cases[] = {
+        {Kind::home_button,
+         "navigation/home_button1.png",
+         "navigation/home_button2.png",
+         {50, 50},
+         {30, 495}},
+        {Kind::home_button_end,
+         "navigation/home_button1.png",
+         "navigation/home_button2.png",
+         {50, 50},
+         {290, 495}},
+        {Kind::back_button,
+         "navigation/button_back11.png",
+         "navigation/button_back12.png",
+         {54, 49},
+         {30, 495}},
+        {Kind::next_button,
+         "navigation/button_next11.png",
+         "navigation/button_next12.png",
+         {54, 49},
+         {290, 495}},
+        {Kind::next_button_callback,
+         "navigation/button_next11.png",
+         "navigation/button_next12.png",
+         {54, 49},
+         {290, 495}},
+        {Kind::medicare_button,
+         "medicare_record/medical_record_170_1685.png",
+         "medicare_record/medical_record_170_1685.png",
+         {72, 83},
+         {38, 425}},
+        {Kind::exit_button,
+         "navigation/exit_button1.png",
+         "navigation/exit_button2.png",
+         {50, 50},
+         {290, 495}},
+    };
+    for (const Case& c : cases) {
+        using Target = decltype(lib_navigation::Entry::target);
+        const bool calls = c.kind == Kind::next_button_callback || c.kind == Kind::medicare_button;
+        const Target target = calls ? Target(Callback([] {})) : Target(std::string("menu"));
+        auto* bar = lib_navigation::new_navigation(root, context, {{{c.kind, target}}});
+        const std::string name = "images/" + c.image;
+        const auto seen = find(name);
+        ASSERT_TRUE(seen) << name;
+        EXPECT_EQ(seen->position, c.place) << name;
+        EXPECT_EQ(seen->bounds.size(), c.size) << name;
+
+        down(c.place);
+        EXPECT_TRUE(sees("images/" + c.pressed_image)) << name;
+        cancel();
+        bar->destroy();
+        frame();
+    }
 }
 
 TEST_F(Widgets, ANavigationButtonOffersAnAdAndChangesTheScene) {

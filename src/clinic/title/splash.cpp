@@ -14,11 +14,15 @@ SplashScene::SplashScene(Group& parent, Clinic& clinic)
     Image& title = new_image(ui_picture("dovrana_title.png"), {155, 115}, {100, 80});
     on_touch(title, [this, &title](const Touch&) { start(title); });
 
+    const Vec2 place = play_button_place(context());
     play_button_ = *ui::newButton(*this, {.defaultSrc = ui_picture("button_play.png"),
-                                          .default_size = {94, 94},
+                                          .defaultX = 94,
+                                          .defaultY = 94,
                                           .overSrc = ui_picture("button_play.png"),
-                                          .over_size = {97, 97},
-                                          .place = play_button_place(context()),
+                                          .overX = 97,
+                                          .overY = 97,
+                                          .x = place.x,
+                                          .y = place.y,
                                           .multiClick = true,
                                           .onRelease = [this](const Touch&) {
                                               start(*play_button_);

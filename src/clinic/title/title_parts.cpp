@@ -22,12 +22,14 @@ Node& add_music_toggle(Context& context, Group& layer) {
             toggle, bounce_times::snappy,
             {.callback = [&context, &toggle] { context.sounds.toggleMusic(toggle.state()); }});
     };
-    constexpr Size size{47, 47};
-    auto& toggle =
-        layer.add<Toggle>(Toggle::Params{.on = {ui_picture("button_sound_on.png"), size},
-                                         .off = {ui_picture("button_sound_off.png"), size},
-                                         .state = context.session.music,
-                                         .callback = flipped});
+    auto& toggle = layer.add<Toggle>(Toggle::Params{.on = ui_picture("button_sound_on.png"),
+                                                    .onWidth = 47,
+                                                    .onHeight = 47,
+                                                    .off = ui_picture("button_sound_off.png"),
+                                                    .offWidth = 47,
+                                                    .offHeight = 47,
+                                                    .state = context.session.music,
+                                                    .callback = flipped});
     toggle.move_to({40, context.utils.calcYBottom(340)});
     return toggle;
 }

@@ -30,7 +30,7 @@ void BannerPromotion::init(const Params& params) {
     const std::string target = name_of(context_.tovaro_settings.targetPlatform);
     default_list_ = read_list(resource("crosspromo_" + target + ".json"), Directory::resources);
     view_ = (params.parent_group ? *params.parent_group : engine().stage.root).new_group();
-    dots_ = lib_loading::new_loading_dots(*view_, context_);
+    dots_ = lib_loading::new_loading_dots(*view_, context_, {.cnt = 5});
     load_data();
 }
 

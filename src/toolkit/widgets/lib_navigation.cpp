@@ -20,7 +20,7 @@ constexpr std::string_view record_image = "medicare_record/medical_record_170_16
 constexpr Faces record{record_image, record_image, {72, 83}};
 
 struct Place {
-    float side;   // 0 is the screen's bottom left corner, and 1 its bottom right
+    float side;   // 0 is the bottom left corner of the visible area, and 1 its bottom right
     Vec2 offset;  // from that corner
 };
 
@@ -94,7 +94,9 @@ void Bar::add_button(const Entry& entry) {
     Button& button =
         items.keep(name, add<Button>("images/" + std::string(faces.image),
                                      "images/" + std::string(faces.pressed_image), faces.size));
-    button.move_to(engine().screen.area().point(place.side, 1) + place.offset);
+    // From the visible edges: on a screen taller or wider than the design area the screen's own
+    // edges lie under the black bars.
+    button.move_to(visible_area().point(place.side, 1) + place.offset);
     button.released.connect(*this, [this, &button, &entry] { press(button, entry); });
 }
 

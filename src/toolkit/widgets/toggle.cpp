@@ -7,13 +7,17 @@ namespace dovrana {
 
 Toggle::Toggle(Group& parent, const std::optional<Params>& params) : Group(parent) {
     if (!params) throw std::invalid_argument("You must supply parameters to make a new Toggle");
-    on_ = add_face(params->on, *params);
-    off_ = add_face(params->off, *params);
+    const Face on{params->on, params->onWidth, params->onHeight, params->onText,
+                  params->textColorOn};
+    const Face off{params->off, params->offWidth, params->offHeight, params->offText,
+                   params->textColorOff.value_or(params->textColorOn)};
+    on_ = add_face(on, *params);
+    off_ = add_face(off, *params);
     callback_ = params->callback;
     setState(params->state);
 
     Node* area = this;
-    if (params->on.is_text()) {
+    if (on.is_text()) {
         // A text's box is too narrow for a finger, and much higher than its letters.
         Group& boxes = new_group();
         for (const Handle<Leaf>& face : {on_, off_}) {
@@ -38,10 +42,12 @@ void Toggle::setState(bool state, bool fire) {
 }
 
 Leaf& Toggle::add_face(const Face& face, const Params& params) {
-    const Color color = face.text_color.value_or(params.on.text_color.value_or(colors::white));
-    Leaf& leaf = face.is_text() ? static_cast<Leaf&>(add<Text>(
-                                      face.text, TextStyle{params.font, params.textSize, color}))
-                                : add<Image>(face.image, face.size);
+    Leaf& leaf = face.is_text()
+                     ? static_cast<Leaf&>(add<Text>(
+                           face.text, TextStyle{params.font, params.textSize, face.text_color}))
+                     : add<Image>(face.image, face.width && face.height
+                                                  ? std::optional(Size{*face.width, *face.height})
+                                                  : std::nullopt);
     set_reference_point(leaf, params.referencePoint);
     return leaf;
 }

@@ -9,20 +9,19 @@ namespace dovrana {
 /// A two-state button with a face for each state. It flips as the finger goes down.
 class Toggle : public Group {
 public:
-    /// The image at the size if that is given, or else the text, or else the image as it is.
-    struct Face {
-        std::string image;
-        std::optional<Size> size;
-        std::string text;
-        std::optional<Color> text_color;  // white for on; for off, that of on
-
-        bool is_text() const { return !size && !text.empty(); }
-    };
-
+    /// Each face is its image at the size if both lengths are given, or else its text, or else its
+    /// image as it is.
     struct Params {
-        Face on, off;
+        std::string on;
+        std::optional<float> onWidth, onHeight;
+        std::string onText;
+        std::string off;
+        std::optional<float> offWidth, offHeight;
+        std::string offText;
         std::string_view font = system_font;
         float textSize = 16;
+        Color textColorOn = colors::white;
+        std::optional<Color> textColorOff;  // that of on
         ReferencePoint referencePoint = ReferencePoint::center;
         bool state = true;
         std::function<void(Toggle&)> callback;
@@ -33,9 +32,20 @@ public:
 
     bool state() const { return state_; }
     void setState(bool state, bool fire = false);
+
+    /// Off, it lets every touch pass.
     void setEnabled(bool flag) { enabled_ = flag; }
 
 private:
+    struct Face {
+        const std::string& image;
+        std::optional<float> width, height;
+        const std::string& text;
+        Color text_color;
+
+        bool is_text() const { return !(width && height) && !text.empty(); }
+    };
+
     Leaf& add_face(const Face& face, const Params& params);
 
     Handle<Leaf> on_, off_;

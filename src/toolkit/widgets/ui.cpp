@@ -1,5 +1,6 @@
 #include "toolkit/widgets/ui.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/image.hpp"
 
 namespace dovrana::ui {
@@ -8,9 +9,11 @@ namespace {
 class ImageButton : public Group {
 public:
     ImageButton(Group& parent, ButtonParams params) : Group(parent), params_(std::move(params)) {
-        move_to(params_.place);
-        face_ = new_image(params_.defaultSrc, params_.default_size);
-        if (!params_.overSrc.empty()) pressed_face_ = new_image(params_.overSrc, params_.over_size);
+        move_to({params_.x, params_.y});
+        face_ = new_image(params_.defaultSrc, {params_.defaultX, params_.defaultY});
+        if (!params_.overSrc.empty()) {
+            pressed_face_ = new_image(params_.overSrc, {params_.overX, params_.overY});
+        }
         show_pressed(false);
         if (!params_.text.empty()) add_label();
         touched.connect(*this, [this](const Touch& touch) { return follow(touch); });
@@ -66,12 +69,16 @@ Group* newButton(Group& parent, const ButtonParams& params) {
     return params.defaultSrc.empty() ? nullptr : &parent.add<ImageButton>(params);
 }
 
-Text& newLabel(Group& parent, const LabelParams& params) {
+Label::Label(Group& parent, const LabelParams& params)
+    : Text(parent, params.text, {params.font, params.size, params.textColor}) {
+    // The anchor holds the alignment, so a new text is aligned as the first was.
     const float across = static_cast<float>(params.align) / 2;
-    Text& label = parent.new_text(params.text, {params.font, params.size, params.textColor},
-                                  params.bounds.point(across, 0));
-    label.anchor = {across, 0};
-    return label;
+    anchor = {across, 0};
+    move_to(params.bounds.point(across, 0) + Vec2{0, engine().fonts.text_shift});
+}
+
+Label& newLabel(Group& parent, const LabelParams& params) {
+    return parent.add<Label>(params);
 }
 
 }  // namespace dovrana::ui

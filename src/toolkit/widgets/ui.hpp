@@ -16,10 +16,10 @@ struct ButtonEvent {
 /// Each callback answers whether the touch is consumed. `onEvent` stands in for the other two.
 struct ButtonParams {
     std::string defaultSrc;
-    Size default_size;
+    float defaultX = 0, defaultY = 0;  // its size
     std::string overSrc;
-    Size over_size;
-    Vec2 place;
+    float overX = 0, overY = 0;
+    float x = 0, y = 0;
 
     std::string text;
     std::string_view font = system_font_bold;
@@ -47,7 +47,16 @@ struct LabelParams {
     TextAlign align = TextAlign::center;
 };
 
-/// A text that stays aligned in its box when `set_text` changes it.
-Text& newLabel(Group& parent, const LabelParams& params);
+/// A text that stays aligned in its box when its text changes.
+class Label : public Text {
+public:
+    Label(Group& parent, const LabelParams& params);
+
+    using Text::text;
+    void text(std::string value) { set_text(std::move(value)); }
+    void setFillColor(Color fill) { color = fill; }
+};
+
+Label& newLabel(Group& parent, const LabelParams& params);
 
 }  // namespace dovrana::ui
