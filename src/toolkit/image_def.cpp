@@ -2,6 +2,7 @@
 
 #include "engine/filter.hpp"
 #include "toolkit/game_object.hpp"
+#include "toolkit/utils/helpers.hpp"
 
 #include <sstream>
 
@@ -97,7 +98,10 @@ AddedImage GameObject::add_image(const ImageDef& def, Group& parent) {
     leaf.scale_x = def.scale_x.value_or(def.scale);
     leaf.scale_y = def.scale_y.value_or(def.scale);
     leaf.blend = def.blend;
-    if (def.tint) leaf.color = Color::rgb((*def.tint)[0], (*def.tint)[1], (*def.tint)[2]);
+    if (def.tint) {
+        const auto& [red, green, blue] = *def.tint;
+        leaf.color = Helpers::rgb_to_unit({red, green, blue});
+    }
     for (const auto& [name, value] : def.params) set_display_property(leaf, name, value);
     if (!def.filter.empty()) leaf.set_filter(filter_of(def, parent.engine().platform.system));
     return added;

@@ -155,7 +155,8 @@ Emitter* StarEffects::prepare(const StarPreset& preset, const StarOptions& optio
         return nullptr;
     }
     if (!particles.find_emitter(preset.emitter) || !particles.find_type(preset.type)) {
-        particles.create_type(preset.type, type_of(preset, context_.engine().screen.area()));
+        // The visible area, not the whole screen: beyond it the screen frame's bars cover all.
+        particles.create_type(preset.type, type_of(preset, context_.visible_area));
         particles.create_emitter(preset.emitter, {.loop = preset.always_loops || options.loop})
             .attach(preset.type, preset.rate, preset.duration, preset.delay);
     }

@@ -94,6 +94,12 @@ TEST_F(DebugTools, TheGridMarksTheContentAreaAndHasAHundredLinesAtMost) {
 
     utils.grid(1, 0);
     EXPECT_THAT(game.find_all("line"), SizeIs(100));
+
+    const auto& frame = dynamic_cast<const Shape&>(utils.safe_frame());
+    EXPECT_EQ(frame.bounds(), Rect::around(content_center, {480, 320}));
+    EXPECT_EQ(frame.color.a, 0);
+    EXPECT_EQ(frame.stroke_color, colors::blue);
+    EXPECT_EQ(frame.stroke_width, 1);
 }
 
 TEST_F(DebugTools, ADraggedNodeTellsItsPlaceInItsParent) {

@@ -68,5 +68,20 @@ TEST_F(Stars, ABurstShowsEvenOnWhite) {
     EXPECT_GT(coloured, 200);
 }
 
+TEST(StarsOnASquareScreen, KeepToTheVisibleAreaAndNotToTheBarsBeyondIt) {
+    Harness game({.scene = "", .modules = {}, .host = {.screen = {640, 640}}});
+    StarEffects& effects = game.context.lib_particles;
+    effects.stars();
+    effects.progress_stars();
+    effects.winning_stars();
+
+    // The screen is 480 units wide, of which the middle 360 are seen.
+    const Rect seen{-40, -20, 360, 500};
+    for (const char* name : {"P_STARS", "P_STARS_PROGRESS", "P_STARS_WINNING"}) {
+        EXPECT_EQ(game.engine.particles.find_type(name)->drawArea, seen) << name;
+    }
+    EXPECT_EQ(game.engine.particles.find_type("P_STARS_WINNING")->emissionRadius, 180);
+}
+
 }  // namespace
 }  // namespace dovrana
