@@ -200,6 +200,11 @@ void measure_frames() {
 }  // namespace dovrana
 
 int main() {
-    dovrana::measure_footprints();
-    dovrana::measure_frames();
+    try {
+        dovrana::measure_footprints();
+        dovrana::measure_frames();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "dovrana-pace: %s\n", failure.what());
+        return 1;
+    }
 }

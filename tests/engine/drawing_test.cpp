@@ -33,6 +33,7 @@ struct DrawingTest : EngineTest {
     std::vector<Pixel> probe(std::vector<Vec2> offsets) {
         const Snapshot shown = snapshot();
         std::vector<Pixel> pixels;
+        pixels.reserve(offsets.size());
         for (const Vec2 offset : offsets) pixels.push_back(shown.at(middle + offset));
         return pixels;
     }

@@ -78,6 +78,7 @@ public:
         std::vector<Sighting> sightings;
         doll.look(1, sightings);
         std::vector<std::string> names;
+        names.reserve(sightings.size());
         for (const Sighting& piece : sightings) names.push_back(piece.skin + " " + piece.name);
         return names;
     }

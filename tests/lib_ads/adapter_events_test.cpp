@@ -158,7 +158,7 @@ TEST_F(AdapterEvents, OfTheDesktopSayThatThereIsNoAd) {
             use(key);
             for (const auto& [operation, failure] : loads) {
                 if (!adapter->offers(operation)) continue;
-                SCOPED_TRACE(key + " " + failure);
+                SCOPED_TRACE(testing::Message() << key << " " << failure);
                 last_event = {};
                 adapter->perform(operation, usual_row);
                 const bool answers_itself =

@@ -152,6 +152,7 @@ TEST(Slingshot, ShelvesMoveAsFastAt30FramesASecondAsAt60) {
         for (int frame = 0; frame < frames; ++frame) player.frame(Duration(500ms) / frames);
         const auto after = targets(player);
         std::vector<float> ways;
+        ways.reserve(before.size());
         for (std::size_t i = 0; i < before.size(); ++i)
             ways.push_back(distance(before[i], after[i]));
         return ways;

@@ -133,6 +133,7 @@ bool play_part(Player& player, const TreatmentStep& step, int frames) {
     try {
         step.play(player);
     } catch (const Interruption&) {
+        frames = 0;  // cut short, as asked
     }
     player.after_frame = {};
     return frames > 0;

@@ -27,8 +27,11 @@ TEST_F(SessionRecord, KeepsItsGoodFieldsAndUnknownMembersAndDropsTheBadOnes) {
 TEST_F(SessionRecord, TakesNoQueueAndNoDateThatTheGameCannotUse) {
     for (const std::string bad :
          {"[7]", "[0]", "[1.5]", R"(["1"])", "[[1]]", "{}", R"("today")", "-1", "1e300"}) {
-        write_document("session.dat", R"({"sound": false, "suggestions": )" + bad +
-                                          R"(, "first_run": )" + bad + "}");
+        write_document("session.dat", std::string(R"({"sound": false, "suggestions": )")
+                                          .append(bad)
+                                          .append(R"(, "first_run": )")
+                                          .append(bad)
+                                          .append("}"));
         const Session& session = start().session;
         EXPECT_THAT(session.suggestions, IsEmpty()) << bad;
         EXPECT_EQ(session.first_run, options.host.epoch) << bad;

@@ -24,7 +24,7 @@ protected:
     }
 
     static auto runs_through(std::vector<float> values, float tolerance = 0.001f) {
-        return Pointwise(FloatNear(tolerance), std::move(values));
+        return Pointwise(FloatNear(tolerance), values);
     }
 
     Callback note(char letter) {
