@@ -9,12 +9,114 @@ bool is_way_out(const Sighting& seen) {
     return seen.name.ends_with("/button_reception.png") || seen.name.ends_with("/home_button.png");
 }
 
+/// Hears of every frame while the monkey plays, and of none afterwards, also when a step throws.
+class Listening {
+public:
+    Listening(Harness& game, Callback listener) : game_(game) {
+        game_.after_frame = std::move(listener);
+    }
+    ~Listening() { game_.after_frame = {}; }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    Harness& game_;
+};
+
 }  // namespace
+
+void LoopWatch::count(const Audio& audio, Duration step, bool touched) {
+    // The files that are heard come in the order of their channels.
+    const std::vector<std::string> heard = audio.playing();
+    auto next = heard.begin();
+    for (int channel = 1; channel <= Audio::channel_count; ++channel) {
+        std::optional<Play>& play = plays_.at(channel - 1);
+        if (!audio.is_active(channel)) {
+            play.reset();
+            continue;
+        }
+        // Paused, or everything is while the game is suspended: it only waits.
+        if (!audio.is_playing(channel) || next == heard.end()) continue;
+        const std::string& path = *next++;
+        if (!play || play->path != path) play = Play{path};
+        play->heard += step;
+        if (!touched) play->untouched += step;
+    }
+}
+
+std::vector<std::string> LoopWatch::repeating(const Audio& audio) {
+    std::vector<std::string> paths;
+    for (const auto& play : plays_) {
+        // The clock may pass a sound's end by a frame before its channel is free.
+        if (play && play->heard > length_of(audio, play->path) + 2 * Clock::longest_step) {
+            paths.push_back(play->path);
+        }
+    }
+    return paths;
+}
+
+std::vector<std::string> LoopWatch::untouched_for(Duration limit) const {
+    std::vector<std::string> paths;
+    for (const auto& play : plays_) {
+        if (play && play->untouched >= limit) paths.push_back(play->path);
+    }
+    return paths;
+}
+
+Duration LoopWatch::length_of(const Audio& audio, const std::string& path) {
+    if (const auto known = lengths_.find(path); known != lengths_.end()) return known->second;
+    const auto sound = audio.load(path);
+    const Duration length = std::chrono::duration_cast<Duration>(
+        sound ? sound->clip->length() : std::chrono::duration<double, std::milli>{});
+    return lengths_[path] = length;
+}
 
 void Monkey::play(long count, bool stays) {
     stays_ = stays;
-    for (const long end = events_ + count; events_ < end && game_.system.errors.empty();) act();
+    loops_.clear();
+    fingers_down_ = {0};  // as far as it knows, what came before may have left one down
+    const Listening listening(game_, [this] { listen(); });
+    if (!one_in(4)) {
+        // Lets go of whatever was under way, and listens to what goes on. Else its next touch
+        // comes while the game still waits for the end of the last.
+        touch(TouchPhase::ended, aim());
+        listen_closely([this] { return hears_a_stray(false); });
+    }
+    for (const long end = events_ + count; events_ < end && goes_on();) {
+        act();
+        // Between moves, so that they come at the same moments in every run of a seed.
+        if (game_.engine.network.in_flight() > 0) game_.net();
+        listen_closely([this] { return hears_a_stray(true); });
+    }
     for (int finger = 0; finger < fingers; ++finger) touch(TouchPhase::ended, aim(), finger);
+}
+
+void Monkey::listen() {
+    loops_.count(game_.engine.audio, game_.engine.clock.step(), !fingers_down_.empty());
+    if (stuck_) return;
+    for (const std::filesystem::path file : loops_.untouched_for(longest_sound)) {
+        if (!ambience_.contains(file.stem())) {
+            stuck_ = file.stem().string() + " in " + game_.scene();
+            return;
+        }
+    }
+}
+
+/// Whether, with every finger off, something plays (or repeats) that does not belong to the scene.
+bool Monkey::hears_a_stray(bool repeating) {
+    if (!fingers_down_.empty()) return false;
+    const std::vector<std::string> heard =
+        repeating ? loops_.repeating(game_.engine.audio) : game_.engine.audio.playing();
+    return std::ranges::any_of(heard, [this](const auto& path) {
+        return !ambience_.contains(std::filesystem::path(path).stem());
+    });
+}
+
+/// Keeps still while it hears that, but no longer than any single sound lasts.
+void Monkey::listen_closely(const std::function<bool()>& hears) {
+    for (Duration rest{}; rest < longest_sound && goes_on() && hears(); rest += 100ms) {
+        game_.frame(100ms);
+    }
 }
 
 void Monkey::act() {
@@ -134,6 +236,8 @@ void Monkey::touch(TouchPhase phase, Vec2 place, int finger) {
     const Vec2 pixel = screen.to_pixels()(Vec2{std::clamp(place.x, glass.left, glass.right),
                                                std::clamp(place.y, glass.top, glass.bottom)});
     game_.engine.on_finger({finger, phase, pixel.x, pixel.y});
+    if (phase == TouchPhase::began) fingers_down_.insert(finger);
+    if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) fingers_down_.erase(finger);
     ++events_;
     // Several events may come within one frame.
     if (random_.coin()) game_.frame(one_in(3) ? 50ms : frame_time);
@@ -156,6 +260,11 @@ Vec2 Monkey::aim() {
     const Stage& stage = game_.engine.stage;
     std::vector<Sighting> shown;
     (game_.engine.alerts.open() ? stage.overlay : stage.root).look(1, shown);
+    for (const Sighting& seen : shown) {
+        if (seen.kind == Sighting::Kind::image || seen.kind == Sighting::Kind::text) {
+            seen_.insert(seen.name);
+        }
+    }
     // The patient's many pieces would draw nearly every touch.
     if (!one_in(3)) {
         std::erase_if(shown, [](auto& seen) { return seen.kind == Sighting::Kind::attachment; });

@@ -2,19 +2,66 @@
 
 #include "harness/harness.hpp"
 
+#include <map>
+#include <set>
+
 namespace dovrana {
 
-/// Does to a game all that a small child and a busy phone can do. A seed gives one run.
+/// Follows every play of a sound: how long it has been heard, and how long of that no finger was
+/// down. A tool's sound ends when it is let go of, so only what belongs to the scene should repeat
+/// for long while nothing is touched.
+class LoopWatch {
+public:
+    /// Counts one frame that has just run.
+    void count(const Audio& audio, Duration step, bool touched);
+
+    /// The files of the plays that have gone on for longer than the file itself.
+    std::vector<std::string> repeating(const Audio& audio);
+
+    /// The files of the plays that have gone on untouched for at least that long.
+    std::vector<std::string> untouched_for(Duration limit) const;
+
+    void clear() { plays_ = {}; }
+
+private:
+    struct Play {
+        std::string path;
+        Duration heard{};
+        Duration untouched{};
+    };
+
+    Duration length_of(const Audio& audio, const std::string& path);
+
+    std::array<std::optional<Play>, Audio::channel_count> plays_;
+    std::map<std::string, Duration> lengths_;
+};
+
+/// Does to a game all that a small child and a busy phone can do. A seed gives one run, as far as
+/// the answers of servers come in the same order.
 class Monkey {
 public:
-    Monkey(Harness& game, std::uint64_t seed) : game_(game), random_(seed) {}
+    /// What plays on for longer than any single sound while nobody touches the screen, and does not
+    /// belong to the scene, it reports as stuck.
+    static constexpr Duration longest_sound = 12s;
 
-    /// Sends at least so many events, or fewer if an error line comes, and takes its fingers off.
-    /// One that `stays` keeps off the ways out, and so gets deeper into a scene.
+    /// `ambience` holds the base names of the loops that belong to a scene.
+    Monkey(Harness& game, std::uint64_t seed, std::set<std::string> ambience)
+        : game_(game), random_(seed), ambience_(std::move(ambience)) {}
+
+    /// Sends at least so many events, or fewer if an error line comes or a sound is stuck, and
+    /// takes its fingers off. One that `stays` keeps off the ways out, and so gets deeper into a
+    /// scene. Answers from servers are delivered between its moves. Whenever its fingers are off
+    /// and something that does not belong to the scene repeats, it keeps still and listens.
     void play(long count, bool stays);
 
     /// Touches, keys, answers, suspensions, long frames and clock jumps, so far.
     long events() const { return events_; }
+
+    /// The base name of a sound that did not stop, and the scene that it was heard in.
+    const std::optional<std::string>& stuck_sound() const { return stuck_; }
+
+    /// The names of the pictures and texts that it has seen, so far.
+    const std::set<std::string>& seen() const { return seen_; }
 
 private:
     void act();
@@ -40,10 +87,20 @@ private:
     Vec2 aim();
     bool one_in(int n) { return random_.between(1, n) == 1; }
 
+    void listen();
+    void listen_closely(const std::function<bool()>& hears);
+    bool hears_a_stray(bool repeating);
+    bool goes_on() const { return game_.system.errors.empty() && !stuck_; }
+
     Harness& game_;
     Random random_;
+    const std::set<std::string> ambience_;
     long events_ = 0;
     bool stays_ = false;
+    std::set<int> fingers_down_;
+    LoopWatch loops_;
+    std::optional<std::string> stuck_;
+    std::set<std::string> seen_;
 };
 
 }  // namespace dovrana

@@ -1,6 +1,8 @@
 #include "main/monkey.hpp"
 
 #include "clinic/reception/doors.hpp"
+#include "lib_ads/house/creative.hpp"
+#include "main/monkey_hosts.hpp"
 #include "moves/plays.hpp"
 #include "moves/treatments.hpp"
 #include "moves/visits.hpp"
@@ -30,16 +32,45 @@ bool is_room(std::string_view scene) {
     return scene.starts_with("doctors_office_");
 }
 
-/// One game, in which the monkey is let loose on a scene again and again.
+/// What the monkey has come across in one game.
+struct Meetings {
+    std::set<std::string> seen;
+    int house_ads_shown = 0;
+    int house_ads_closed = 0;
+    int closed_by_the_monkey = 0;
+
+    /// Whether a name that it saw begins with that, or has it after a "/".
+    bool saw(std::string_view start) const {
+        return std::ranges::any_of(seen, [&](const std::string& name) {
+            return name.starts_with(start) || name.find("/" + std::string(start)) != name.npos;
+        });
+    }
+};
+
+/// One game with servers behind its hosts, in which the monkey is let loose on a scene again and
+/// again.
 class Cage {
 public:
     Cage(const HarnessOptions& options, std::uint64_t seed)
-        : scene_(options.scene), player_(options), monkey_(player_, seed), random_(~seed) {
-        jump_to(player_, "minigame_seafood");  // it keeps its empty group from its first visit on
-        clean_ = count_leftovers();
+        : scene_(options.scene),
+          player_(served(options)),
+          monkey_(player_, seed, ambience),
+          random_(~seed) {
+        player_.engine.events.listen(
+            player_.context, house::TovaroAdsEvent, [this](const house::HouseAdEvent& event) {
+                house_ads_loaded_ += event.status == "loaded";
+                house_ads_shown_ += event.status == "displayed";
+                house_ads_closed_ += event.status == "closed";
+                closed_by_the_monkey_ += event.status == "closed" && playing_;
+            });
+        clean_ = count_leftovers(/*until_an_ad_is_due=*/true);
     }
 
     long events() const { return monkey_.events(); }
+
+    Meetings meetings() const {
+        return {monkey_.seen(), house_ads_shown_, house_ads_closed_, closed_by_the_monkey_};
+    }
 
     std::string take_picture() {
         const std::string file = testing::TempDir() + "monkey_" + scene_ + ".png";
@@ -49,15 +80,20 @@ public:
     void play_round(int stage, long events) {
         jump_to(player_, scene_);
         set_stage(stage);
+        playing_ = true;
         monkey_.play(events, random_.coin());
+        playing_ = false;
         ASSERT_THAT(player_.system.errors, testing::IsEmpty());
+        ASSERT_EQ(monkey_.stuck_sound(), std::nullopt) << "it plays on while nothing is touched";
 
         // A change that was under way may bring an alert, and an answer may bring a change.
         answer_alerts(player_);
         EXPECT_THAT(endless_sounds(), testing::IsSubsetOf(ambience)) << "in " << player_.scene();
         answer_alerts(player_);
         EXPECT_FALSE(player_.engine.stage.focus()) << "in " << player_.scene();
+        close_house_ad();
         finish_or_leave();
+        close_house_ad();  // the way may have led through the reception
 
         EXPECT_EQ(count_leftovers(), clean_);
         EXPECT_THAT(endless_sounds(), testing::IsSubsetOf({"bg_music"}));
@@ -66,6 +102,37 @@ public:
     }
 
 private:
+    HarnessOptions served(HarnessOptions options) const {
+        options.host.deployment = hosts_.deployment();
+        // The game begins where the privacy notice cannot be, so that the first visit to the menu
+        // shows it. The seafood game keeps its empty group from its first visit on.
+        options.scene = "minigame_seafood";
+        return options;
+    }
+
+    /// Answers the requests in flight, and those that the answers bring.
+    void settle() {
+        for (int frames = 0; frames < 100 && player_.engine.network.in_flight() > 0; ++frames) {
+            player_.net();
+            player_.frame();
+        }
+    }
+
+    /// As a player would, by its close button or by the back key once that works.
+    void close_house_ad() {
+        for (int tries = 0; player_.context.KEY_EVENT_BLOCKED; ++tries) {
+            if (tries == 5) throw std::runtime_error("the house ad does not close");
+            answer_alerts(player_);  // the rate dialog may have come with it
+            if (player_.sees(ServedHosts::house_close)) {
+                player_.tap_on(ServedHosts::house_close);
+            } else {
+                player_.wait(1s);
+                player_.back();
+            }
+            player_.wait(100ms);
+        }
+    }
+
     /// Stage 0 is the scene as it opens. Stages 1 and 2 are its popups, cards and puzzles.
     void set_stage(int stage) {
         if (stage == 0) return;
@@ -87,6 +154,7 @@ private:
         session.suggestions = {door, door};  // the first may be passed over
         jump_to(player_, reception_scene);
         answer_alerts(player_);
+        close_house_ad();
         player_.tap_on(door_spec(door).image);
     }
 
@@ -133,18 +201,33 @@ private:
     }
 
     /// The ad mediator's timers come and go by its own clock: one for each of its units at most.
-    Census count_leftovers() {
+    Census count_leftovers(bool until_an_ad_is_due = false) {
         constexpr std::size_t ad_units = 4;
-        Census census = census_backstage(player_);
+        census_backstage(player_);
+        // The ad settings come soon after the start, and the first house ad 17 s after them.
+        const bool shows_ads = player_.context.tovaro_settings.showAds;
+        for (int frames = 0; until_an_ad_is_due && shows_ads && house_ads_loaded_ == 0; ++frames) {
+            if (frames == 600) throw std::runtime_error("no house ad has loaded");
+            player_.net();
+            player_.frame(100ms);
+        }
+        settle();  // what has come meanwhile may have started more
+        Census census = player_.engine.census();
         EXPECT_LE(std::exchange(census.timers, 0), ad_units);
         return census;
     }
 
     std::string scene_;
+    ServedHosts hosts_;
     Player player_;
     Monkey monkey_;
     Random random_;
     Census clean_;
+    bool playing_ = false;  // the monkey is
+    int house_ads_loaded_ = 0;
+    int house_ads_shown_ = 0;
+    int house_ads_closed_ = 0;
+    int closed_by_the_monkey_ = 0;
 };
 
 std::vector<std::string> all_scenes() {
@@ -167,6 +250,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
     Random random(number_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
     int screen = random.between(0, 100);
     long events = 0;
+    Meetings met;
 
     for (const Target target : targets) {
         const auto seed = static_cast<std::uint64_t>(random.between(0, 1'000'000));
@@ -181,8 +265,26 @@ TEST_P(MonkeyTest, BreaksNothing) {
             if (HasFailure()) FAIL() << "the screen is in " << cage.take_picture();
         }
         events += cage.events();
+        const Meetings meetings = cage.meetings();
+        met.seen.insert(meetings.seen.begin(), meetings.seen.end());
+        met.house_ads_shown += meetings.house_ads_shown;
+        met.house_ads_closed += meetings.house_ads_closed;
+        met.closed_by_the_monkey += meetings.closed_by_the_monkey;
     }
-    std::cout << events << " events\n";
+    std::cout << events << " events, " << met.house_ads_shown << " house ads, "
+              << met.closed_by_the_monkey << " of them closed by the monkey\n";
+
+    // Where the game surely shows them, the monkey must have met them.
+    if (GetParam() == "menu") {
+        EXPECT_TRUE(met.saw(ServedHosts::notice)) << "the privacy notice";
+        EXPECT_TRUE(met.saw("cancel.png")) << "the privacy notice's close button";
+        EXPECT_TRUE(met.saw("v2_" + std::string(ServedHosts::promoted_prefix)))
+            << "the banner's served pictures";
+    }
+    if (GetParam() == reception_scene) {
+        EXPECT_TRUE(met.saw(ServedHosts::house_close)) << "a house ad";
+        EXPECT_GT(met.house_ads_closed, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest, testing::ValuesIn(all_scenes()),
