@@ -48,13 +48,23 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
     return picture;
 }
 
-void Pictures::expect(const std::vector<std::string>& prefixes) {
+void Pictures::expect(const std::vector<std::string>& prefixes,
+                      const std::vector<std::string>& except) {
     if (!read_ahead_) return;
+    const auto longest_beginning = [](const std::string& path,
+                                      const std::vector<std::string>& beginnings) {
+        std::size_t longest = 0;
+        for (const std::string& beginning : beginnings) {
+            if (path.starts_with(beginning)) longest = std::max(longest, beginning.size());
+        }
+        return longest;
+    };
     for (auto& [path, entry] : cache_) entry.expected = false;
     std::vector<std::string> missing;
     for (const std::string& prefix : prefixes) {
         for (const std::string& path : bundled_) {
             if (!path.starts_with(prefix)) continue;
+            if (longest_beginning(path, except) > longest_beginning(path, prefixes)) continue;
             const auto cached = cache_.find(path);
             if (cached == cache_.end()) {
                 missing.push_back(path);

@@ -27,8 +27,10 @@ public:
     std::optional<DecodedImage> decode(const std::string& path, Directory directory) const;
 
     /// Names the pictures that will soon be loaded, by the beginnings of their paths, which lie
-    /// below "images/", and the most urgent first, in place of those named before.
-    void expect(const std::vector<std::string>& prefixes);
+    /// below "images/", and the most urgent first, in place of those named before. A path is left
+    /// out when the longest of the beginnings that it has is one of `except`.
+    void expect(const std::vector<std::string>& prefixes,
+                const std::vector<std::string>& except = {});
 
     std::size_t bytes() const;
 

@@ -43,13 +43,19 @@ void Scenes::set_outlook(std::string name, Outlook outlook) {
 }
 
 void Scenes::expect(std::string_view name) {
-    std::vector<std::string> scenes = outlooks_[current_name_].next;
-    scenes.insert(scenes.begin(), {current_name_, std::string(name)});
-    std::vector<std::string> prefixes;
+    const Outlook& here = outlooks_[current_name_];
+    std::vector<std::string> prefixes = here.pictures;
+    std::ranges::copy(here.later, std::back_inserter(prefixes));
+    std::vector<std::string> scenes = here.next;
+    scenes.insert(scenes.begin(), std::string(name));
+    // Of the scenes to come, only what they show at once: the rest is read while they are shown.
+    std::vector<std::string> except;
     for (const std::string& scene : scenes) {
-        std::ranges::copy(outlooks_[scene].pictures, std::back_inserter(prefixes));
+        const Outlook& there = outlooks_[scene];
+        std::ranges::copy(there.pictures, std::back_inserter(prefixes));
+        std::ranges::copy(there.later, std::back_inserter(except));
     }
-    engine_.pictures.expect(prefixes);
+    engine_.pictures.expect(prefixes, except);
 }
 
 bool Scenes::go_to(std::string_view name, Duration fade) {

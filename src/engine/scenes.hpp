@@ -32,10 +32,13 @@ public:
     /// Adds the scene to the given group.
     using Factory = std::function<Scene&(Group&)>;
 
-    /// What to read ahead while a scene is shown.
+    /// What to read ahead: a scene's pictures while it is shown, and those it shows at once while a
+    /// scene that leads to it is shown. Each is named by the beginnings of the paths.
     struct Outlook {
-        std::vector<std::string> pictures;  // the beginnings of the paths of its own
-        std::vector<std::string> next;      // the scenes that it leads to
+        std::vector<std::string> pictures;  // of what it shows at once
+        std::vector<std::string>
+            later;  // of what it shows only after a while, inside or besides those
+        std::vector<std::string> next;  // the scenes that it leads to
     };
 
     explicit Scenes(Engine& engine);

@@ -5,16 +5,14 @@
 namespace dovrana {
 namespace {
 
-/// Of the room behind it, a minigame expects only what shows at once.
-Scenes::Outlook minigame(const std::string& folder, const std::string& tools) {
-    return {{"images/" + folder + "/", "images/allergic_to_pop_up/", "images/doctors_office/bg",
-             "images/doctors_office/" + tools},
-            {"scene_reception"}};
+/// A minigame leads to its room through its allergy card, which shows only at its end.
+Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
+    return {{"images/" + folder + "/"}, {"images/allergic_to_pop_up/"}, {"scene_reception", room}};
 }
 
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
-    return {{"images/doctors_office/bg", "images/doctors_office/" + tools, "images/" + puzzle + "/",
-             "images/winning_sceene/"},
+    return {{"images/doctors_office/bg", "images/doctors_office/" + tools},
+            {"images/" + puzzle + "/", "images/winning_sceene/"},
             {"scene_reception"}};
 }
 
@@ -23,13 +21,15 @@ Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
 void foresee_pictures(Scenes& scenes) {
     // The largest come first. The reception itself says which minigame is next.
     const std::pair<const char*, Scenes::Outlook> outlooks[] = {
-        {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {"scene_reception"}}},
+        {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {}, {"scene_reception"}}},
         {"scene_reception",
-         {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/"}, {"menu"}}},
-        {"minigame_bee", minigame("honey_shot", "01")},
-        {"minigame_butterfly", minigame("flappy_butterfly", "04")},
-        {"minigame_doughnuts", minigame("donuts_mg", "02")},
-        {"minigame_seafood", minigame("sorting_seafood", "03")},
+         {{"images/reception/", "images/star_counter/"},
+          {"images/locked_scene_pop_up/"},
+          {"menu"}}},
+        {"minigame_bee", minigame("honey_shot", "doctors_office_bee")},
+        {"minigame_butterfly", minigame("flappy_butterfly", "doctors_office_pollen")},
+        {"minigame_doughnuts", minigame("donuts_mg", "doctors_office_peanuts")},
+        {"minigame_seafood", minigame("sorting_seafood", "doctors_office_seafood")},
         {"doctors_office_bee", room("01", "catch_the_bee")},
         {"doctors_office_peanuts", room("02", "lotion_color_pop_up")},
         {"doctors_office_seafood", room("03", "labyrinth_pop_up")},

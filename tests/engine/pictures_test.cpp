@@ -49,6 +49,30 @@ TEST_F(PicturesTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected
     EXPECT_TRUE(patient.expired());
 }
 
+TEST_F(PicturesTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
+    write_image("images/room/wall.png", 10, 10, colors::red);
+    write_image("images/room/puzzle/board.png", 10, 10, colors::red);
+    Simulation game({.resources = resources(), .reads_ahead = true});
+    Pictures& pictures = game.engine.pictures;
+    pictures.budget = 0;
+
+    const auto kept_after = [&](const std::vector<std::string>& prefixes,
+                                const std::vector<std::string>& except) {
+        auto held = std::pair(pictures.load("images/room/wall.png"),
+                              pictures.load("images/room/puzzle/board.png"));
+        const std::weak_ptr<const Picture> wall = held.first;
+        const std::weak_ptr<const Picture> board = held.second;
+        held = {};
+        pictures.expect(prefixes, except);
+        return std::pair(!wall.expired(), !board.expired());
+    };
+    // A room shown now wants its puzzle; one that comes next does not, yet.
+    EXPECT_EQ(kept_after({"images/room/", "images/room/puzzle/"}, {"images/room/puzzle/"}),
+              std::pair(true, true));
+    EXPECT_EQ(kept_after({"images/room/"}, {"images/room/puzzle/"}), std::pair(true, false));
+    EXPECT_EQ(kept_after({"images/room/puzzle/"}, {"images/room/"}), std::pair(false, true));
+}
+
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {
     write_file("broken-hd.png", "\x89PNG");
     const Census before = engine.census();
