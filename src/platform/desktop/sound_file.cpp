@@ -4,25 +4,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 
 namespace dovrana::desktop {
 namespace {
 
-/// libsndfile would refuse such a file too, but leaks memory when the cut is in the headers.
-bool is_cut_off_ogg(std::string_view bytes) {
+/// A whole number stored from its lowest byte up.
+template <class Number>
+Number little_endian(std::string_view bytes) {
+    std::make_unsigned_t<Number> number = 0;
+    for (std::size_t i = sizeof number; i-- > 0;) {
+        number = (number << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return static_cast<Number>(number);
+}
+
+struct OggPages {
+    bool is_cut_off = false;
+    std::int64_t vorbis_samples = 0;  // 0 for a file of another kind
+    std::uint32_t vorbis_rate = 0;
+};
+
+/// What the pages of an Ogg file tell. libsndfile would refuse one that is cut off too, but leaks
+/// memory when the cut is in the headers. And it takes half a millisecond to open a Vorbis stream,
+/// whose length the pages tell at once: the first holds the rate, and the last the sample count.
+OggPages read_ogg_pages(std::string_view bytes) {
     constexpr std::size_t header_size = 27;  // its last byte counts the segment sizes that follow
-    while (bytes.starts_with("OggS")) {
-        if (bytes.size() < header_size) return true;
+    constexpr std::string_view vorbis_identification("\x01vorbis", 7);
+    std::int64_t samples = -1;
+    std::uint32_t rate = 0;
+    for (bool first = true; bytes.starts_with("OggS"); first = false) {
+        if (bytes.size() < header_size) return {.is_cut_off = true};
         const auto segments = static_cast<unsigned char>(bytes[header_size - 1]);
         std::size_t page_size = header_size + segments;
         for (const unsigned char size : bytes.substr(header_size, segments)) page_size += size;
-        if (bytes.size() < page_size) return true;
+        if (bytes.size() < page_size) return {.is_cut_off = true};
+
+        const std::string_view body = bytes.substr(0, page_size).substr(header_size + segments);
+        if (first && body.size() >= 16 && body.starts_with(vorbis_identification)) {
+            rate = little_endian<std::uint32_t>(body.substr(12));
+        }
+        // The position after the last sample that ends on the page; -1 where none does.
+        if (const auto granule = little_endian<std::int64_t>(bytes.substr(6)); granule >= 0) {
+            samples = granule;
+        }
         bytes.remove_prefix(page_size);
     }
-    return false;
+    if (!bytes.empty() || rate == 0 || samples <= 0) return {};
+    return {.vorbis_samples = samples, .vorbis_rate = rate};
 }
 
 }  // namespace
@@ -90,20 +123,25 @@ private:
 };
 
 std::shared_ptr<SoundFile> SoundFile::load(std::string bytes) {
-    if (is_cut_off_ogg(bytes)) return nullptr;
+    const OggPages pages = read_ogg_pages(bytes);
+    if (pages.is_cut_off) return nullptr;
     auto file = std::make_shared<SoundFile>();
     file->bytes_ = std::move(bytes);
+    if (pages.vorbis_samples > 0) {
+        file->rate_ = pages.vorbis_rate;
+        file->length_ = std::chrono::duration<double>(pages.vorbis_samples / file->rate_);
+        return file;
+    }
     const SoundDecoder decoder(file->bytes_);
     if (!decoder.is_whole()) return nullptr;
-    file->length_ = std::chrono::duration<double>(decoder.frames() / decoder.rate());
+    file->rate_ = decoder.rate();
+    file->length_ = std::chrono::duration<double>(decoder.frames() / file->rate_);
     return file;
 }
 
+// Opening a decoder takes as long again as loading, so it waits for the mixing thread.
 SoundStream::SoundStream(std::shared_ptr<const SoundFile> file, int loops)
-    : file_(std::move(file)),
-      decoder_(std::make_unique<SoundDecoder>(file_->bytes())),
-      loops_(loops),
-      step_(decoder_->rate() / mixing_rate) {}
+    : file_(std::move(file)), loops_(loops), step_(file_->rate() / mixing_rate) {}
 
 SoundStream::~SoundStream() = default;
 
@@ -125,6 +163,7 @@ std::optional<float> SoundStream::next_of_file() {
 }
 
 void SoundStream::refill() {
+    if (!decoder_) decoder_ = std::make_unique<SoundDecoder>(file_->bytes());
     if (!decoder_->is_whole()) return;
     used_ = 0;
     decoder_->read(decoded_);

@@ -19,10 +19,12 @@ public:
 
     std::chrono::duration<double, std::milli> length() const override { return length_; }
     const std::string& bytes() const { return bytes_; }
+    double rate() const { return rate_; }  // samples a second
 
 private:
     std::string bytes_;
     std::chrono::duration<double> length_{};
+    double rate_ = mixing_rate;
 };
 
 class SoundDecoder;
@@ -41,7 +43,7 @@ private:
     void refill();
 
     std::shared_ptr<const SoundFile> file_;
-    std::unique_ptr<SoundDecoder> decoder_;
+    std::unique_ptr<SoundDecoder> decoder_;  // opened where it is first heard
     int loops_;
     std::vector<float> decoded_;
     std::size_t used_ = 0;
