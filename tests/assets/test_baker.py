@@ -83,6 +83,11 @@ class BakerTest(unittest.TestCase):
         self.assertEqual(self.row("a/red.png", 9), [RED])
         self.assertEqual(self.row("b/wide.png", 9, 29), [BLUE, CLEAR])
 
+    def test_a_soft_drawing_has_no_dense_twin(self):
+        self.draw("shade.svg", "<soft/>" + square("red"))
+        self.assertEqual(self.bake("--only", "shade*"), {"shade.png"})
+        self.assertEqual(self.row("shade.png", 0, 9), [RED, RED])
+
     def test_a_sheet_places_and_clips_its_frames(self):
         self.draw("sheet.svg", '<sheet width="30" height="10" colour="red"><frame x="0" y="0"/>'
                   '<frame x="14" y="0" colour="blue"/></sheet><circle r="99" fill="${colour}"/>')

@@ -39,7 +39,11 @@ def _variants(source: Path) -> Iterable[tuple[str, Values]]:
 
 
 def _job(assets: Path, source: Path, stem: str, values: Values) -> Job:
-    scales = {f"{stem}{suffix}.png": scale for suffix, scale in SCALES.items()}
+    # A soft drawing, such as a shadow, would look the same at twice the size, but cost four times
+    # the memory: dense screens draw the plain one.
+    soft = "<soft" in svg.read(source) and svg.parse(source).find(f"{SVG}soft") is not None
+    suffixes = {"": 1} if soft else SCALES
+    scales = {f"{stem}{suffix}.png": scale for suffix, scale in suffixes.items()}
 
     def run(out: Path) -> None:
         sheet = svg.parse(source).find(f"{SVG}sheet")

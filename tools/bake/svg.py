@@ -14,7 +14,7 @@ from job import BakeError
 
 SVG = "{http://www.w3.org/2000/svg}"
 HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
-TABLES = (f"{SVG}variants", f"{SVG}sheet")
+TABLES = (f"{SVG}variants", f"{SVG}sheet", f"{SVG}soft")
 PALETTE = "parts/palette.svg"
 
 PLACEHOLDER = re.compile(r"\$\{([\w-]+)\}")
