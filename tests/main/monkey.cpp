@@ -131,7 +131,8 @@ void Monkey::act() {
         {2, &Monkey::jump_clock},   {6, &Monkey::idle}};
     int lot = random_.between(1, 100);
     for (const auto& [weight, action] : habits) {
-        if ((lot -= weight) <= 0) return (this->*action)();
+        lot -= weight;
+        if (lot <= 0) return (this->*action)();
     }
 }
 

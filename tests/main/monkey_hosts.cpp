@@ -90,10 +90,11 @@ ServedHosts::ServedHosts() : LoopbackServer(Security::tls) {
                          {"url_icon", icon + ".png"},
                          {"url_icon_hd", icon + "-hd.png"},
                          {"url_icon_xhd", icon + "-xhd.png"}});
-        for (const std::string suffix : {"", "-hd"}) {
-            serve_picture("/crosspromo/v2_" + id + suffix + ".png",
-                          "cross_v2/v2_" + name + suffix + ".png");
-            serve_picture("/new_icons/" + id + suffix + ".png", "cross/" + name + suffix + ".png");
+        for (const std::string suffix : {".png", "-hd.png"}) {
+            const std::string file = name + suffix;
+            serve_picture(std::string("/crosspromo/v2_").append(id).append(suffix),
+                          "cross_v2/v2_" + file);
+            serve_picture(std::string("/new_icons/").append(id).append(suffix), "cross/" + file);
         }
     }
     // The carousel of the other stores keeps its list in a format that has no room for the colon
