@@ -1,30 +1,11 @@
 #include "lib_ads/house_fixture.hpp"
 
+#include "support/house_sample.hpp"
+
 #include <fstream>
 
 namespace dovrana::house {
 namespace {
-
-constexpr std::pair<const char*, const char*> pictures[] = {{"back", "images/ui/bg_splesh"},
-                                                            {"close", "images/ui/button_x_exit"},
-                                                            {"logo", "images/ui/logo"},
-                                                            {"play", "images/ui/button_play"}};
-
-constexpr const char* portrait_layout = R"({
-  "blocks": [{"h": 60}, {"h": "190"}, {"h": 50}, {}],
-  "items": {
-    "back": {"asset": "back", "layer": "back", "w": 360, "h": 570, "blur": 12, "touch_id": "block"},
-    "logo": {"asset": "logo", "w": 282, "h": 172, "position": "relative", "block": 2,
-             "block_align": true},
-    "band": {"type": "rect", "h": 50, "color": [0.16, 0.2, 0.4, 0.85], "position": "relative",
-             "block": 3, "top": true},
-    "rating": {"type": "rating", "z": 2, "position": "relative", "block": 3, "stars_scale": 1.3,
-               "stars_max_x": 123, "text_min_x": 140, "font_size": 18, "font_color": [1, 1, 1]},
-    "play": {"asset": "play", "w": 130, "h": 130, "position": "relative", "block": 4,
-             "block_align": true, "touch_id": "action"},
-    "close": {"asset": "close", "layer": "front", "w": 40, "h": 40, "position": "relative",
-              "right": true, "top": true, "offset_x": -8, "offset_y": 8, "touch_id": "close"}
-  }})";
 
 std::string baked(const std::string& path) {
     std::ostringstream bytes;
@@ -39,10 +20,10 @@ HouseAdServer::HouseAdServer(Security security)
       creative(json::parse(R"({"template": "poster", "tpl_version": "3", "sku": "com.tovaro.mimbo",
                                "rating_show": true, "rating_value": 4.3,
                                "users_show": true, "users_value": "1234567"})")),
-      layout_template({{"version", 3}, {"layout", json::parse(portrait_layout)}}) {
+      layout_template({{"version", 3}, {"layout", json::parse(house_sample_layout)}}) {
     creative["url"] = store_page;
     for (const std::string suffix : {".png", "-hd.png"}) {
-        for (const auto& [key, path] : pictures) {
+        for (const auto& [key, path] : house_sample_pictures) {
             creative["assets"][key] = host() + "/img/" + key + ".png";
             serve_image(key + suffix, baked(path + suffix));
         }

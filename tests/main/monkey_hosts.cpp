@@ -1,6 +1,7 @@
 #include "main/monkey_hosts.hpp"
 
 #include "harness/simulation.hpp"
+#include "support/house_sample.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -29,29 +30,6 @@ constexpr const char* ad_rows = R"([
   {"p": "chartboost", "pid": "", "sid": "", "tid": "7",
    "ty": "interstitial", "pr": "2", "s": "1", "cap": "1000", "v": "15", "par": ""}])";
 
-constexpr const char* layout = R"({
-  "blocks": [{"h": 60}, {"h": "190"}, {"h": 50}, {}],
-  "items": {
-    "back": {"asset": "back", "layer": "back", "w": 360, "h": 570, "blur": 12, "touch_id": "block"},
-    "logo": {"asset": "logo", "w": 282, "h": 172, "position": "relative", "block": 2,
-             "block_align": true},
-    "band": {"type": "rect", "h": 50, "color": [0.16, 0.2, 0.4, 0.85], "position": "relative",
-             "block": 3, "top": true},
-    "rating": {"type": "rating", "z": 2, "position": "relative", "block": 3, "stars_scale": 1.3,
-               "stars_max_x": 123, "text_min_x": 140, "font_size": 18, "font_color": [1, 1, 1]},
-    "play": {"asset": "play", "w": 130, "h": 130, "position": "relative", "block": 4,
-             "block_align": true, "touch_id": "action"},
-    "close": {"asset": "close", "layer": "front", "w": 40, "h": 40, "position": "relative",
-              "right": true, "top": true, "offset_x": -8, "offset_y": 8, "touch_id": "close"}
-  }})";
-
-/// The house ad's pictures are the game's own, under names of their own.
-constexpr std::pair<const char*, const char*> house_pictures[] = {
-    {"back", "images/ui/bg_splesh"},
-    {"close", "images/ui/button_x_exit"},
-    {"logo", "images/ui/logo"},
-    {"play", "images/ui/button_play"}};
-
 constexpr const char* promoted_games[] = {"mimbo", "plippo", "zuzzle"};
 
 std::string baked(const std::string& path) {
@@ -73,7 +51,7 @@ ServedHosts::ServedHosts() : LoopbackServer(Security::tls) {
 
     route_to("/tovaro_xp.php",
              [this](const Request& request) { return house_reply(request.target); });
-    for (const auto& [key, picture] : house_pictures) {
+    for (const auto& [key, picture] : house_sample_pictures) {
         for (const std::string suffix : {"", "-hd"}) {
             serve_picture("/img/house_" + std::string(key) + suffix + ".png",
                           std::string(picture) + suffix + ".png");
@@ -132,14 +110,15 @@ LoopbackServer::Reply ServedHosts::house_reply(const std::string& target) const 
     if (has("&cn=")) return {.body = "{}"};
     if (has("&tpl=")) {
         return {.body = json{{"success", true},
-                             {"template", {{"version", 3}, {"layout", json::parse(layout)}}}}
+                             {"template",
+                              {{"version", 3}, {"layout", json::parse(house_sample_layout)}}}}
                             .dump()};
     }
     json creative{{"template", "poster"},      {"tpl_version", "3"},
                   {"sku", "com.tovaro.mimbo"}, {"rating_show", true},
                   {"rating_value", 4.3},       {"users_show", true},
                   {"users_value", "12345"},    {"url", "market://details?id=com.tovaro.mimbo"}};
-    for (const auto& [key, picture] : house_pictures) {
+    for (const auto& [key, picture] : house_sample_pictures) {
         creative["assets"][key] = host() + "/img/house_" + key + ".png";
     }
     return {.body = json{{"success", true}, {"request_id", 41}, {"assets", creative}}.dump()};
