@@ -22,8 +22,9 @@ void foresee_pictures(Scenes& scenes) {
     // The largest come first. The reception itself says which minigame is next.
     const std::pair<const char*, Scenes::Outlook> outlooks[] = {
         {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {}, {"scene_reception"}}},
+        // A door that is out of office wears its sign from the start; the popup waits for a touch.
         {"scene_reception",
-         {{"images/reception/", "images/star_counter/"},
+         {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/out_of_office"},
           {"images/locked_scene_pop_up/"},
           {"menu"}}},
         {"minigame_bee", minigame("honey_shot", "doctors_office_bee")},
