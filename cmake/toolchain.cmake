@@ -15,6 +15,9 @@ if(DOVRANA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The leak checker of GCC 12 crashes at exit on the dynamic thread-local storage that the
+    # software GL driver's code generator takes. What lies there is the driver's, not ours.
+    set(DOVRANA_TEST_ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
 endif()
 
 if(DOVRANA_FUZZ)
