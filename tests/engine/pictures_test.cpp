@@ -34,12 +34,24 @@ TEST_F(PicturesTest, TheCacheLetsGoOfTheOldestPictureThatIsNotInUse) {
     EXPECT_EQ(engine.pictures.bytes(), engine.pictures.budget);
 }
 
-TEST_F(PicturesTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected) {
-    write_image("images/patient.png", 10, 10, colors::red);
-    write_image("images/wall.png", 10, 10, colors::red);
-    Simulation game({.resources = resources(), .reads_ahead = true});
-    Pictures& pictures = game.engine.pictures;
-    pictures.budget = 0;
+/// A game that reads pictures ahead and keeps none that is neither in use nor expected.
+class ReadingAheadTest : public EngineTest {
+protected:
+    Pictures& read_ahead(std::initializer_list<const char*> images) {
+        for (const char* image : images) write_image(image, 10, 10, colors::red);
+        Pictures& pictures =
+            game_.emplace(SimulationOptions{.resources = resources(), .reads_ahead = true})
+                .engine.pictures;
+        pictures.budget = 0;
+        return pictures;
+    }
+
+private:
+    std::optional<Simulation> game_;
+};
+
+TEST_F(ReadingAheadTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected) {
+    Pictures& pictures = read_ahead({"images/patient.png", "images/wall.png"});
 
     const std::weak_ptr<const Picture> patient = pictures.load("images/patient.png");
     pictures.expect({"images/patient"});
@@ -49,12 +61,8 @@ TEST_F(PicturesTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected
     EXPECT_TRUE(patient.expired());
 }
 
-TEST_F(PicturesTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
-    write_image("images/room/wall.png", 10, 10, colors::red);
-    write_image("images/room/puzzle/board.png", 10, 10, colors::red);
-    Simulation game({.resources = resources(), .reads_ahead = true});
-    Pictures& pictures = game.engine.pictures;
-    pictures.budget = 0;
+TEST_F(ReadingAheadTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
+    Pictures& pictures = read_ahead({"images/room/wall.png", "images/room/puzzle/board.png"});
 
     const auto kept_after = [&](const std::vector<std::string>& prefixes,
                                 const std::vector<std::string>& except) {
