@@ -25,8 +25,9 @@ Game::Game(Engine& engine, Settings settings, const Modules& modules, std::strin
     engine.supervisor.guard("start-up", [&] {
         start_services(modules);
         context.density = context.utils.getSuffix();
-        // There is nothing to do on suspend, resume or exit: state is saved as it changes.
         engine.key.connect(context, [this](const KeyEvent& event) { return on_key(event); });
+        // There is nothing to do on start, suspend, resume or exit: state is saved as it changes.
+        engine.app_event.connect(context, [](AppEvent) {});
 
         if (build.debug) {
             context.after(memory_overlay_delay, [this] { context.utils.displayMemUsage(); });

@@ -45,7 +45,7 @@ void Ointment::finish_path() {
 }
 
 void Ointment::finish_rubbing() {
-    room().spreadingRect->destroy();
+    if (room().spreadingRect) room().spreadingRect->destroy();
     room().patient().removeSkin("red_rash");
     room().log("Rash gone");
     room().small_stars();

@@ -1,4 +1,5 @@
 #include "clinic/hub.hpp"
+#include "clinic/reception/widgets.hpp"
 
 namespace dovrana {
 namespace {
@@ -9,14 +10,19 @@ using testing::IsEmpty;
 
 class ReceptionTest : public HubTest {
 protected:
-    /// Brings in a patient whose doctor is away, and opens the popup by the bubble.
-    void open_popup(int stars) {
+    /// Brings in a patient whose doctor is away.
+    void ask_for_closed_door(int stars) {
         write("coins.dat", nlohmann::json{{"coins", stars}}.dump());
         launch();
         clinic->last_suggestion.reset();
         game->context.session.suggestions = {closed_door()};
         revisit();
         ASSERT_EQ(wanted_door(), closed_door());
+    }
+
+    /// The same, and opens the popup by the bubble.
+    void open_popup(int stars) {
+        ask_for_closed_door(stars);
         game->tap_on("bubble.png");
         game->wait(1500ms);
         ASSERT_TRUE(game->sees("OUT OF OFFICE"));
@@ -149,6 +155,17 @@ TEST_F(ReceptionTest, ClosingThePopupBringsAPatientForAnotherRoom) {
         EXPECT_TRUE(game->wait_for_scene(door_spec(door).minigame, 1s));
         EXPECT_EQ(game->saved_stars(), 10);
     }
+}
+
+TEST_F(ReceptionTest, IdlesAndThePatientsOwnDoorGoOnWithoutTheBubble) {
+    ask_for_closed_door(10);
+    for (SpeechBubble* bubble : find_nodes<SpeechBubble>(game->engine.stage.root)) {
+        bubble->destroy();
+    }
+    game->wait(10s);  // an idle animation, which would bounce the bubble
+    tap_door(closed_door());
+    game->wait(1500ms);
+    EXPECT_TRUE(game->sees("OUT OF OFFICE"));
 }
 
 TEST_F(ReceptionTest, OutOfOfficeMarkStaysADayAndThenMovesOnAtEveryVisit) {

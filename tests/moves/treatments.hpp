@@ -35,20 +35,6 @@ bool is_left_to_do(Player& player, std::string_view key);
 /// The steps that the progress line has counted.
 double steps_done(Player& player);
 
-/// The outermost nodes of one kind, back to front.
-template <class Kind>
-std::vector<Kind*> find_nodes(const Group& group) {
-    std::vector<Kind*> found;
-    for (Node* child : group.children()) {
-        if (auto* node = dynamic_cast<Kind*>(child)) {
-            found.push_back(node);
-        } else if (const auto* inner = dynamic_cast<Group*>(child)) {
-            for (Kind* deeper : find_nodes<Kind>(*inner)) found.push_back(deeper);
-        }
-    }
-    return found;
-}
-
 /// The room that is shown, and one of its tools. Both throw when there is none.
 Room& room_of(Player& player);
 Tool& tool_of(Player& player, std::string_view key);

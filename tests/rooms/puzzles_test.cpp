@@ -1,6 +1,7 @@
 #include "moves/solvers.hpp"
 #include "moves/treatments.hpp"
 #include "rooms/bee/bees.hpp"
+#include "rooms/peanut/slider.hpp"
 #include "rooms/seafood/maze.hpp"
 
 #include <set>
@@ -221,6 +222,15 @@ TEST(ColorPuzzle, CarouselStopsAtItsEndsAndSettlesAfterACancelledTouch) {
     player.cancel();
     EXPECT_EQ(player.engine.stage.focus(), nullptr);
     EXPECT_EQ(place_of(4), center_x);
+}
+
+TEST(ColorPuzzle, ClosesThoughItsCarouselIsGone) {
+    Puzzler player(lotion());
+    await_puzzle(player);
+    for (Slider* slider : find_nodes<Slider>(player.engine.stage.root)) slider->destroy();
+    player.tap_on("button_x_exit.png");
+    player.wait(1200ms);
+    EXPECT_FALSE(is_puzzle_open(player));
 }
 
 TEST(SprayPuzzle, RepeatedTubeIsWrongAndAQuickUndoStillLetsItClose) {

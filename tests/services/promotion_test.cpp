@@ -1,6 +1,8 @@
 #include "platform/desktop/sdl_codecs.hpp"
 #include "services/online.hpp"
+#include "services/promotion/banner_promotion.hpp"
 #include "services/promotion/carousel.hpp"
+#include "support/bare_game.hpp"
 #include "support/scripted_ad_plugins.hpp"
 
 namespace dovrana {
@@ -154,6 +156,56 @@ TEST_F(BannerTest, AnswerAfterTheMenuHasGoneOnlyFillsTheCache) {
     EXPECT_TRUE(has("crosspromo.json") && has("v2_a-hd.png"));
     EXPECT_FALSE(has("v2_b-hd.png") || run.find("v2_a.png"));
     EXPECT_THAT(run.system.errors, IsEmpty());
+}
+
+/// The banner alone, on resources that hold no more than each case gives it.
+class BannerPartsTest : public BareGameTest {
+protected:
+    BannerPartsTest() {
+        write_image(std::string("images/ui_crosspromotion/") + dot, 8, 8, colors::white);
+    }
+
+    void write_default_list(int games, int pictured) {
+        std::filesystem::remove_all(resources() / "cross_v2");
+        for (const char* part : {"more_tovaro_games.png", "arrow.png", "arrow_squeezed.png"}) {
+            write_image(std::string("cross_v2/") + part, 8, 8, colors::white);
+        }
+        if (games < 0) return;
+        nlohmann::json list = nlohmann::json::array();
+        for (int game = 1; game <= games; ++game) {
+            const std::string id = "g" + std::to_string(game);
+            list.push_back({{"app_id", id},
+                            {"url_store", "store.example/get?id=" + id},
+                            {"url_icon", "cdn/icons/" + id + ".png"},
+                            {"url_icon_hd", "cdn/icons/" + id + "-hd.png"}});
+            if (game <= pictured) write_image("cross_v2/v2_" + id + ".png", 8, 8, colors::white);
+        }
+        write_file("cross_v2/crosspromo_play.json", list.dump());
+    }
+};
+
+TEST_F(BannerPartsTest, TitleNeedsAListAndTheArrowsTwoPictures) {
+    struct Case {
+        const char* name;
+        int games;  // in the default list; -1: there is none
+        int pictured;
+        bool title;
+        bool arrows;
+    };
+    for (const auto& [name, games, pictured, title, arrows] :
+         {Case{"no list", -1, 0, false, false},
+          {"no picture", 2, 0, true, false},
+          {"one picture", 2, 1, true, false},
+          {"two pictures", 2, 2, true, true}}) {
+        write_default_list(games, pictured);
+        Context& context = start();
+        BannerPromotion banner(context);
+        banner.init({.parent_group = &game->engine.stage.root});
+        game->wait(100ms);
+        EXPECT_EQ(game->find("more_tovaro_games.png").has_value(), title) << name;
+        EXPECT_EQ(game->find_all("arrow.png").size(), arrows ? 2 : 0) << name;
+        banner.destroy();
+    }
 }
 
 TEST_F(PromotionTest, OnlyAWholePictureIsKeptAndOneThatWillNotLoadIsSkippedAndFetchedAgain) {

@@ -7,6 +7,20 @@
 
 namespace dovrana {
 
+/// The outermost nodes of one kind, back to front.
+template <class Kind>
+std::vector<Kind*> find_nodes(const Group& group) {
+    std::vector<Kind*> found;
+    for (Node* child : group.children()) {
+        if (auto* node = dynamic_cast<Kind*>(child)) {
+            found.push_back(node);
+        } else if (const auto* inner = dynamic_cast<Group*>(child)) {
+            for (Kind* deeper : find_nodes<Kind>(*inner)) found.push_back(deeper);
+        }
+    }
+    return found;
+}
+
 inline void PrintTo(const Census& census, std::ostream* out) {
     *out << census.nodes << " nodes, " << census.timers << " timers, " << census.tweens
          << " tweens, " << census.listeners << " listeners";

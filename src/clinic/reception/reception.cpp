@@ -57,7 +57,7 @@ void Reception::furnish() {
 void Reception::knock(const Door& door) {
     if (door.icon != suggestion_) return act_then_mope(*patient_, "no");
     if (door.vacation) {
-        bubble_->touched_once = false;  // it works again if the patient stays
+        if (bubble_) bubble_->touched_once = false;  // it works again if the patient stays
         star_counter_layer_.add<VacationUnlockPopup>(*this, scene_, door.icon);
     } else {
         sounds().play_sound("door_open");
@@ -127,7 +127,7 @@ void Reception::tick() {
                                         std::string("currentTime - last animateTime > 10")}) {
             context().debug_log(reception_tag, line);
         }
-        if (active) bubble_->bounce();
+        if (active && bubble_) bubble_->bounce();
         act_then_mope(*patient_, random_sad(random()), true);
     }
     patient_->update(dt);

@@ -124,7 +124,7 @@ void ColorsPopup::hide() {
     };
     if (!fade_out(finish)) return;
     context().lib_particles.stars({.destroy = true});
-    slider_->destroy();
+    if (slider_) slider_->destroy();  // not made before the window opens, and maybe gone already
 }
 
 }  // namespace dovrana

@@ -108,8 +108,8 @@ void Banner::touch(const Touch& touch, const PromotedGame& game) {
     promotion_.choose(game.url_store);
 }
 
+/// The title stays even when no game has a picture: only a banner without any list has none.
 void Banner::update_buttons() {
-    ui_.visible = !data_.empty();
     for (const Arrow& arrow : arrows) {
         if (Node* button = items[arrow.item]) button->visible = data_.size() >= 2;
     }

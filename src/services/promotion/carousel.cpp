@@ -188,17 +188,19 @@ void Carousel::create_cross_slider(Directory directory) {
 
     const std::string folder = directory == Directory::resources ? resource_folder : "";
     for (int index = 0; const PromotedGame& game : shown_) {
-        const auto tapped = [this, chosen = ++index] { choose(chosen); };
+        // The icon keeps its own name: a tap needs nothing of a list that may have changed since.
+        const auto tapped = [this, chosen = ++index, name = game.app_name] {
+            choose(chosen, name);
+        };
         if (!row_->add_icon(folder + game.icon_name(), directory, tapped)) {
             icons.discard(context_, game);
         }
     }
 }
 
-void Carousel::choose(int index) {
-    const PromotedGame& game = *(shown_.begin() + (index - 1));
+void Carousel::choose(int index, const std::string& app_name) {
     context_.sounds.buttonSound();
-    context_.utils.logEvent("crosspromo", "crosspromo icon touched", "App name: " + game.app_name);
+    context_.utils.logEvent("crosspromo", "crosspromo icon touched", "App name: " + app_name);
     // A copy, since the callback may destroy the module.
     if (const auto callback = params_.item_callback) callback(index);
 }

@@ -53,7 +53,7 @@ private:
     bool icons_ready();
     void check_icons();
     void create_cross_slider(Directory directory);
-    void choose(int index);
+    void choose(int index, const std::string& app_name);
     void log(const std::string& event_id);
 
     Context& context_;
