@@ -74,14 +74,19 @@ TEST_F(AdapterCalls, StartEachNetworkOnce) {
 }
 
 TEST_F(AdapterCalls, StartWithReshapedIds) {
+    using Ids = std::vector<std::string>;
     const std::tuple<std::string, InitParams, std::string> cases[] = {
         {"adcolony",
          {.pid = "P", .sid = ",a,, b,"},
          "#init init('P', ['a', ' b'], false, true) set_test_mode(false)"},
         {"adcolony",
-         {.pid = "P", .sids = {"a,b", ""}},
+         {.pid = "P", .sids = Ids{"a,b", ""}},
          "#init init('P', ['a,b', ''], false, true) set_test_mode(false)"},
-        {"vungle", {.pid = "P", .sids = {"a", "b"}}, "#init init('P', ['a', 'b'], false, true)"},
+        {"adcolony",
+         {.pid = "P", .sid = "a", .sids = Ids{}},
+         "#init init('P', [], false, true) set_test_mode(false)"},
+        {"vungle", {.pid = "P", .sids = Ids{"a", "b"}}, "#init init('P', ['a', 'b'], false, true)"},
+        {"vungle", {.pid = "P", .sids = Ids{}}, "#init init('P', [], false, true)"},
         {"vungle", {.pid = "P"}, "#init"},
         {"kidoz", {.pid = "P"}, ""},
         {"admob", {.sid = ""}, "#init init('', false, true) set_test_devices(['A', 'B'])"},
