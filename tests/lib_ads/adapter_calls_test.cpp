@@ -316,13 +316,18 @@ TEST_F(AdapterCalls, WriteTheirDebugLines) {
         {"mytarget", hide_banner, {"hide_banner", "hide_banner not implemented"}},
     };
     options.debug = true;
-    plugins->missing = {"inmobi.load_banner", "mytarget.hide_banner"};
-    for (const auto& [key, operation, expected] : cases) {
-        use(key);
-        perform(operation);
-        EXPECT_EQ(debug_lines(), expected) << key;
+    for (const bool native : {true, false}) {
+        build_for(Target::play, [native](Settings& settings) { settings.native_build = native; });
+        plugins->missing = {"inmobi.load_banner", "mytarget.hide_banner"};
+        if (!native) plugins->missing.insert("appodeal");  // its own plug-in serves every build
+        for (const auto& [key, operation, expected] : cases) {
+            use(key);
+            perform(operation);
+            EXPECT_EQ(debug_lines(), expected) << key << (native ? "" : " without plug-ins");
+        }
     }
 
+    build_for(Target::play);
     EXPECT_EQ(load("inmobi"), "SetDebugMode(true)");
     init({});
     init({});

@@ -55,7 +55,11 @@ struct Step {
     // Debug lines
     std::optional<std::string_view> announced_as;  // in place of the operation's name
     std::vector<Argument> refusal;                 // the pieces of the line for "not ready"
-    bool may_be_missing = false;                   // says so when the plug-in lacks the call
+
+    /// The plug-in may lack the call: without it, or without any plug-in, the step says so and
+    /// does nothing more. Otherwise a plug-in without the call is silently passed by, and a
+    /// network without a plug-in goes on to its readiness and its command.
+    bool may_be_missing = false;
 };
 
 /// All in which one ad network differs from the others, short of code.

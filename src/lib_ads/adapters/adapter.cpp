@@ -98,13 +98,16 @@ bool Adapter::attempt(AdOperation id, const Hook& hook) {
 
 bool Adapter::carry_out(AdOperation operation, const Step& step, const Occasion& occasion) {
     if (!all_present(step.call.only_with, occasion)) return false;
-    if (has_plugin() && !plugin_offers(step.call.name)) {
-        if (step.may_be_missing) debug_log(std::string(step.call.name) + " not implemented");
-        return false;
+    if (!plugin_offers(step.call.name)) {
+        if (step.may_be_missing) {
+            debug_log(std::string(step.call.name) + " not implemented");
+            return false;
+        }
+        if (has_plugin()) return false;
     }
     if (step.if_video_ready && !is_rewarded_video_ready(occasion.hook)) return false;
     if (!step.ready.name.empty() && !call(step.ready, occasion)) {
-        if (has_plugin()) debug_log(line_of(step.refusal, occasion));
+        debug_log(line_of(step.refusal, occasion));
         return false;
     }
 
