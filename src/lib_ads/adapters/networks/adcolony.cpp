@@ -21,7 +21,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.needs = {sid}, .call = {"load_video", {sid, pid}}},
         .show_rewarded_video = {.ready = {"is_video_loaded"}, .call = with_sid("show_video")},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 
