@@ -45,8 +45,8 @@ struct Hook {
 struct InitParams {
     std::optional<std::string> pid, sid, tid;
 
-    /// For AdColony and Vungle, in place of `sid`: that of each of their rows.
-    std::vector<std::string> sids;
+    /// For AdColony and Vungle, in place of `sid`: that of each of their rows, which may be none.
+    std::optional<std::vector<std::string>> sids;
 
     // For Appodeal: the types that it has rows of.
     bool banner = false;

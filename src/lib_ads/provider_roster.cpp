@@ -15,7 +15,8 @@ void amend(InitParams& params, const SettingsDocument::Row& row) {
         params.interstitial |= type == "interstitial";
         params.rewarded_video |= type == "rewarded_video";
     } else if (provider == "adcolony" || provider == "vungle") {
-        if (row.ids.sid) params.sids.push_back(*row.ids.sid);
+        if (!params.sids) params.sids.emplace();
+        if (row.ids.sid) params.sids->push_back(*row.ids.sid);
     } else if (provider == "admob" && type == "interstitial") {
         params = row.ids;
     }

@@ -74,14 +74,19 @@ TEST_F(AdapterCalls, StartEachNetworkOnce) {
 }
 
 TEST_F(AdapterCalls, StartWithReshapedIds) {
+    using Ids = std::vector<std::string>;
     const std::tuple<std::string, InitParams, std::string> cases[] = {
         {"adcolony",
          {.pid = "P", .sid = ",a,, b,"},
          "#init init('P', ['a', ' b'], false, true) set_test_mode(false)"},
         {"adcolony",
-         {.pid = "P", .sids = {"a,b", ""}},
+         {.pid = "P", .sids = Ids{"a,b", ""}},
          "#init init('P', ['a,b', ''], false, true) set_test_mode(false)"},
-        {"vungle", {.pid = "P", .sids = {"a", "b"}}, "#init init('P', ['a', 'b'], false, true)"},
+        {"adcolony",
+         {.pid = "P", .sid = "a", .sids = Ids{}},
+         "#init init('P', [], false, true) set_test_mode(false)"},
+        {"vungle", {.pid = "P", .sids = Ids{"a", "b"}}, "#init init('P', ['a', 'b'], false, true)"},
+        {"vungle", {.pid = "P", .sids = Ids{}}, "#init init('P', [], false, true)"},
         {"vungle", {.pid = "P"}, "#init"},
         {"kidoz", {.pid = "P"}, ""},
         {"admob", {.sid = ""}, "#init init('', false, true) set_test_devices(['A', 'B'])"},
@@ -311,13 +316,18 @@ TEST_F(AdapterCalls, WriteTheirDebugLines) {
         {"mytarget", hide_banner, {"hide_banner", "hide_banner not implemented"}},
     };
     options.debug = true;
-    plugins->missing = {"inmobi.load_banner", "mytarget.hide_banner"};
-    for (const auto& [key, operation, expected] : cases) {
-        use(key);
-        perform(operation);
-        EXPECT_EQ(debug_lines(), expected) << key;
+    for (const bool native : {true, false}) {
+        build_for(Target::play, [native](Settings& settings) { settings.native_build = native; });
+        plugins->missing = {"inmobi.load_banner", "mytarget.hide_banner"};
+        if (!native) plugins->missing.insert("appodeal");  // its own plug-in serves every build
+        for (const auto& [key, operation, expected] : cases) {
+            use(key);
+            perform(operation);
+            EXPECT_EQ(debug_lines(), expected) << key << (native ? "" : " without plug-ins");
+        }
     }
 
+    build_for(Target::play);
     EXPECT_EQ(load("inmobi"), "SetDebugMode(true)");
     init({});
     init({});

@@ -229,6 +229,17 @@ TEST_F(AdStart, RemapsRowsAndGathersTheIdsOfEachProvider) {
     EXPECT_EQ(hooks_seen["S"].size, "large");
 }
 
+TEST_F(AdStart, GivesAdcolonyAndVungleTheirListOfIdsEvenWhenNoRowHasOne) {
+    options.target = Target::itunes;
+    options.adjust = [](Settings& build) {
+        build.showAds = true;
+        build.ads_provider_mode = "config";
+    };
+    start_with(document({row("A", "adcolony"), row("V", "vungle")}, "", "itunes"));
+    EXPECT_EQ(started["adcolony"].sids, Lines{});
+    EXPECT_EQ(started["vungle"].sids, Lines{});
+}
+
 TEST_F(AdStart, AProviderModeNamesItsOwnProviders) {
     options.adjust = [](Settings& build) { build.ads_provider_mode = "appodeal"; };
     start_with(document({row("A", "admob"), row("B", "appodeal", R"("ty": "rewarded_video")"),

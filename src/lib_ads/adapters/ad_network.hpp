@@ -43,20 +43,32 @@ struct Start {
     Call command;
 };
 
-/// How a network does one operation. It offers those that have a `call`.
+/// How a network does one operation. It offers those that have a `call`. An operation is done in
+/// this order: its debug line; `needs`; its analytics action; the ids that its `call` is made
+/// only with, without which nothing is asked either; whether the plug-in has the call; readiness;
+/// then the call and the command.
 struct Step {
     std::vector<Source> needs;    // without these nothing is done, nor reported
-    Call ready;                   // the plug-in has to answer this with true,
-    bool if_video_ready = false;  // or `is_rewarded_video_ready` has to
+    Call ready;                   // the plug-in has to answer this with true
+    bool if_video_ready = false;  // so has `is_rewarded_video_ready`
     Call call;
     Call command;
     std::string_view reported_as;  // in place of the operation's usual analytics action
 
     // Debug lines
-    std::optional<std::string_view> announced_as;  // in place of the operation's name
-    std::vector<Argument> refusal;                 // the pieces of the line for "not ready"
-    bool may_be_missing = false;                   // says so when the plug-in lacks the call
+    bool announced = true;          // false: the network's own code writes the line instead
+    std::string_view announced_as;  // in place of the operation's name
+    std::vector<Argument> refusal;  // the pieces of the line for "not ready", if it writes one
+
+    /// The plug-in may lack the call: without it, or without any plug-in, the step says so and
+    /// does nothing more. Otherwise a plug-in without the call is silently passed by, and a
+    /// network without a plug-in goes on to its readiness and its command.
+    bool may_be_missing = false;
 };
+
+/// `is_rewarded_video_ready` answers with the outcome of the last rewarded load, until a show.
+struct Remembered {};
+inline constexpr Remembered remembered{};
 
 /// All in which one ad network differs from the others, short of code.
 struct AdNetwork {
@@ -72,7 +84,7 @@ struct AdNetwork {
     Step load_interstitial, show_interstitial;
     Step load_video, show_video;
     Step load_rewarded_video, show_rewarded_video;
-    Call is_rewarded_video_ready;  // without one, `rewarded_video_preloaded` is the answer
+    std::variant<Call, Remembered> is_rewarded_video_ready;  // a question, false without a plug-in
     Step load_banner, show_banner, hide_banner, destroy_banner;
 };
 

@@ -90,7 +90,7 @@ bool Adapter::attempt(AdOperation id, const Hook& hook) {
     const Step& step = network.*operation->step;
     const Occasion occasion = occasion_of(hook);
 
-    debug_log(step.announced_as.value_or(operation->name));
+    if (step.announced) debug_log(step.announced_as.empty() ? operation->name : step.announced_as);
     if (!all_present(step.needs, occasion)) return false;
     log(step.reported_as.empty() ? operation->analytics_action : step.reported_as);
     return carry_out(id, step, occasion);
@@ -98,26 +98,32 @@ bool Adapter::attempt(AdOperation id, const Hook& hook) {
 
 bool Adapter::carry_out(AdOperation operation, const Step& step, const Occasion& occasion) {
     if (!all_present(step.call.only_with, occasion)) return false;
-    if (has_plugin() && !plugin_offers(step.call.name)) {
-        if (step.may_be_missing) debug_log(std::string(step.call.name) + " not implemented");
-        return false;
+    if (!plugin_offers(step.call.name)) {
+        if (step.may_be_missing) {
+            debug_log(std::string(step.call.name) + " not implemented");
+            return false;
+        }
+        if (has_plugin()) return false;
     }
-    if (step.if_video_ready && !is_rewarded_video_ready(occasion.hook)) return false;
-    if (!step.ready.name.empty() && !call(step.ready, occasion)) {
-        if (has_plugin()) debug_log(line_of(step.refusal, occasion));
+    if (!is_ready(step, occasion)) {
+        if (!step.refusal.empty()) debug_log(line_of(step.refusal, occasion));
         return false;
     }
 
-    if (operation == show_rewarded_video) rewarded_video_preloaded = false;
+    if (operation == show_rewarded_video) rewarded_video_preloaded = false;  // it is spent
     call(step.call, occasion);
     command(step.command, occasion);
     return has_plugin() || (on_library_route() && !step.command.name.empty());
 }
 
+bool Adapter::is_ready(const Step& step, const Occasion& occasion) {
+    if (step.if_video_ready && !is_rewarded_video_ready(occasion.hook)) return false;
+    return step.ready.name.empty() || call(step.ready, occasion);
+}
+
 bool Adapter::is_rewarded_video_ready(const Hook& hook) {
-    const Call& question = network.is_rewarded_video_ready;
-    const bool ready =
-        question.name.empty() ? rewarded_video_preloaded : call(question, occasion_of(hook));
+    const auto* question = std::get_if<Call>(&network.is_rewarded_video_ready);
+    const bool ready = question ? call(*question, occasion_of(hook)) : rewarded_video_preloaded;
     debug_log("is_rewarded_video_ready: ", ready);
     return ready;
 }

@@ -66,6 +66,7 @@ protected:
 
 private:
     void choose_route();
+    bool is_ready(const Step& step, const Occasion& occasion);
     NativeModule* library() const;
     Occasion occasion_of(const Hook& hook) const;
     void dump(const NativeAdEvent& event) const;

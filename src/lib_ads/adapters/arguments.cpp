@@ -37,8 +37,8 @@ NativeValue tid(const Occasion& occasion) {
 }
 
 NativeValue sids(const Occasion& occasion) {
-    const NativeList& list = occasion.init_params.sids;
-    return list.empty() ? sid(occasion) : list;
+    const auto& list = occasion.init_params.sids;
+    return list ? *list : sid(occasion);
 }
 
 NativeValue yAlign(const Occasion& occasion) {

@@ -35,7 +35,7 @@ NativeValue pid(const Occasion& occasion);
 NativeValue sid(const Occasion& occasion);
 NativeValue tid(const Occasion& occasion);
 
-/// The list of every row's `sid`, or else the one text that stands for it.
+/// The list of every row's `sid`, empty as it may be, or else the one text that stands for it.
 NativeValue sids(const Occasion& occasion);
 
 NativeValue yAlign(const Occasion& occasion);

@@ -3,14 +3,36 @@
 namespace dovrana::adapters {
 namespace {
 
+/// What the mediator is told of a status.
+enum class Told {
+    nothing,
+    event,
+    load_answer,  // unless the network's loads answer for themselves
+};
+
 struct Meaning {
-    std::string_view word;
+    Word word;
     std::string_view analytics;  // after the unit's prefix
-    std::string_view action;     // empty: the mediator is not told
+    Told told = Told::nothing;
+    std::string_view action;
     bool success = false;
     bool passes_info = false;
     bool passes_data = false;
 };
+
+Meaning load_answer(Word word, std::string_view analytics, std::string_view action, bool success,
+                    bool passes_info = false) {
+    return {word, analytics, Told::load_answer, action, success, passes_info};
+}
+
+Meaning notice(Word word, std::string_view analytics, std::string_view action, bool success = false,
+               bool passes_data = false) {
+    return {word, analytics, Told::event, action, success, false, passes_data};
+}
+
+Meaning analytics_only(Word word, std::string_view analytics) {
+    return {word, analytics};
+}
 
 struct Unit {
     std::string_view analytics_prefix;
@@ -22,12 +44,12 @@ Unit unit_of(const InterstitialWords& words) {
     return {"interstitial_",
             interstitial_event,
             {
-                {words.loaded, "loaded", "preload", true},
-                {words.noads, "noads", "preload", false, words.passes_info},
-                {words.displayed, "displayed", "displayed"},
-                {words.closed, "closed", "closed"},
-                {words.error, "error", "closed"},  // a show that fails ends the ad
-                {words.clicked, "clicked"},
+                load_answer(words.loaded, "loaded", "preload", true),
+                load_answer(words.noads, "noads", "preload", false, words.passes_info),
+                notice(words.displayed, "displayed", "displayed"),
+                notice(words.closed, "closed", "closed"),
+                notice(words.error, "error", "closed"),  // a show that fails ends the ad
+                analytics_only(words.clicked, "clicked"),
             }};
 }
 
@@ -35,14 +57,14 @@ Unit unit_of(const RewardedWords& words) {
     return {"rewarded_",
             video_event,
             {
-                {words.loaded, "loaded", "preload", true},
-                {words.noads, "noads", "preload", false},
-                {words.displayed, "displayed", "displayed"},
-                {words.finished, "finished", "playback_ended", true, false, words.passes_data},
-                {words.error, "error", "playback_ended", false},
-                {words.aborted, "aborted", "playback_ended", false},
-                {words.closed, "closed", "closed"},
-                {words.clicked, "clicked"},
+                load_answer(words.loaded, "loaded", "preload", true),
+                load_answer(words.noads, "noads", "preload", false),
+                notice(words.displayed, "displayed", "displayed"),
+                notice(words.finished, "finished", "playback_ended", true, words.passes_data),
+                notice(words.error, "error", "playback_ended", false),
+                notice(words.aborted, "aborted", "playback_ended", false),
+                notice(words.closed, "closed", "closed"),
+                analytics_only(words.clicked, "clicked"),
             }};
 }
 
@@ -50,9 +72,9 @@ Unit unit_of(const BannerWords& words) {
     return {"banner_",
             banner_event,
             {
-                {words.loaded, "loaded", "show", true},
-                {words.noads, "noads", "show", false},
-                {words.clicked, "clicked"},
+                load_answer(words.loaded, "loaded", "show", true),
+                load_answer(words.noads, "noads", "show", false),
+                analytics_only(words.clicked, "clicked"),
             }};
 }
 
@@ -60,10 +82,10 @@ Unit unit_of(const PanelWords& words) {
     return {"panel_",
             panel_event,
             {
-                {words.loaded, "loaded", "preload", true},
-                {words.noads, "noads", "preload", false},
-                {words.displayed, "displayed", "displayed"},
-                {words.closed, "closed", "closed"},
+                load_answer(words.loaded, "loaded", "preload", true),
+                load_answer(words.noads, "noads", "preload", false),
+                notice(words.displayed, "displayed", "displayed"),
+                notice(words.closed, "closed", "closed"),
             }};
 }
 
@@ -86,12 +108,11 @@ MediatorEvent event_of(const NativeAdEvent& native, const Meaning& meaning) {
 }  // namespace
 
 std::optional<Translation> translate(const NativeAdEvent& native, const StatusWords& words) {
-    if (native.status == unsaid) return std::nullopt;
     const Unit unit = unit_of(native.type, words);
     for (const Meaning& meaning : unit.meanings) {
         if (meaning.word != native.status) continue;
-        const bool ends_load = meaning.action == "preload" || meaning.action == "show";
-        const bool told = ends_load ? words.answer_loads : !meaning.action.empty();
+        const bool told = meaning.told == Told::event ||
+                          (meaning.told == Told::load_answer && words.answer_loads);
         return Translation{std::string(unit.analytics_prefix).append(meaning.analytics), unit.topic,
                            told ? std::optional(event_of(native, meaning)) : std::nullopt};
     }

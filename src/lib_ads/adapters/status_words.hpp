@@ -10,41 +10,42 @@ inline constexpr std::string_view rewarded_type = "rewardedVideo";
 inline constexpr std::string_view banner_type = "banner";
 inline constexpr std::string_view panel_type = "panelView";
 
-/// For something that a network has no word for.
-inline constexpr std::string_view unsaid;
+/// A network's word for something, or `unsaid` when it has none: then no status means it.
+using Word = std::optional<std::string_view>;
+inline constexpr std::nullopt_t unsaid = std::nullopt;
 
 // A network's word for each thing that can happen to an ad. The defaults are the usual ones.
 
 struct InterstitialWords {
-    std::string_view loaded = "loaded";
-    std::string_view noads = "noads";
-    std::string_view displayed = "opened";
-    std::string_view closed = "closed";
-    std::string_view error = unsaid;
-    std::string_view clicked = "clicked";
+    Word loaded = "loaded";
+    Word noads = "noads";
+    Word displayed = "opened";
+    Word closed = "closed";
+    Word error = unsaid;
+    Word clicked = "clicked";
     bool passes_info = true;  // the reason why there is no ad
 };
 
 struct RewardedWords {
-    std::string_view loaded = "loaded";
-    std::string_view noads = "noads";
-    std::string_view displayed = "show_video_started";
-    std::string_view finished = "show_video_finished";
-    std::string_view error = "show_video_error";
-    std::string_view aborted = "show_video_aborted";
-    std::string_view closed = unsaid;
-    std::string_view clicked = "clicked";
+    Word loaded = "loaded";
+    Word noads = "noads";
+    Word displayed = "show_video_started";
+    Word finished = "show_video_finished";
+    Word error = "show_video_error";
+    Word aborted = "show_video_aborted";
+    Word closed = unsaid;
+    Word clicked = "clicked";
     bool passes_data = false;  // about the reward
 };
 
 struct BannerWords {
-    std::string_view loaded = "loaded";
-    std::string_view noads = "noads";
-    std::string_view clicked = "clicked";
+    Word loaded = "loaded";
+    Word noads = "noads";
+    Word clicked = "clicked";
 };
 
 struct PanelWords {
-    std::string_view loaded, noads, displayed, closed;
+    Word loaded, noads, displayed, closed;
 };
 
 struct StatusWords {

@@ -6,7 +6,7 @@ namespace {
 
 NativeValue zones(const Occasion& occasion) {
     const InitParams& ids = occasion.init_params;
-    if (!ids.sids.empty()) return ids.sids;
+    if (ids.sids) return *ids.sids;
     NativeList pieces = split(ids.sid.value_or(""), ",");
     std::erase(pieces, "");
     return pieces;
@@ -21,7 +21,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.needs = {sid}, .call = {"load_video", {sid, pid}}},
         .show_rewarded_video = {.ready = {"is_video_loaded"}, .call = with_sid("show_video")},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 
@@ -31,7 +31,7 @@ public:
 
 private:
     void start(const Occasion& occasion) override {
-        if (occasion.init_params.sids.empty()) debug_log("Convert zones to table");
+        if (!occasion.init_params.sids) debug_log("Convert zones to table");
         dump(std::get<NativeList>(zones(occasion)), "adcolony zones");
         Adapter::start(occasion);
         if (!on_itunes()) set_test_mode();

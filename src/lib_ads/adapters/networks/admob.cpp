@@ -66,6 +66,7 @@ AdNetwork table() {
         .show_rewarded_video = {.if_video_ready = true,
                                 .call = {"show_video"},
                                 .command = {"show_video"}},
+        .is_rewarded_video_ready = remembered,
         .load_banner = {.needs = {pid},
                         .call = {"load_banner",
                                  {pid, test_mode, child_directed, dff, yAlign, orientation}},

@@ -17,7 +17,7 @@ AdNetwork table() {
         .show_rewarded_video = {.ready = {"is_video_loaded"},
                                 .call = {"show_video"},
                                 .refusal = {"Rewarded not ready"}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 

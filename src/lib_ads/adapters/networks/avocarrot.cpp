@@ -16,7 +16,7 @@ AdNetwork table() {
         .show_interstitial = {.ready = {"is_interstitial_ready"}, .call = {"show_interstitial"}},
         .load_rewarded_video = {.needs = {pid}, .call = {"load_video", {pid}}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
-        .is_rewarded_video_ready = {"is_video_ready"},
+        .is_rewarded_video_ready = Call{"is_video_ready"},
         .load_banner = {.needs = {pid}, .call = {"load_banner", {pid, yAlign, banner_size}}},
         .show_banner = {.call = {"show_banner"}},
         .hide_banner = {.call = {"hide_banner"}},

@@ -12,10 +12,10 @@ AdNetwork table() {
         .words = {.interstitial = {.passes_info = false}},
         .init = {.ids = {pid, sid}, .reported_without_ids = false, .calls = {{"init", {pid, sid}}}},
         .load_interstitial = {.call = {"load"}, .command = {"load"}},
-        .show_interstitial = {.call = {"show"}, .command = {"show"}, .announced_as = ""},
+        .show_interstitial = {.call = {"show"}, .command = {"show"}, .announced = false},
         .load_rewarded_video = {.call = {"load_video"}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 

@@ -27,6 +27,7 @@ AdNetwork table() {
         .show_interstitial = on_both_routes("show_interstitial"),
         .load_rewarded_video = on_both_routes("load_video"),
         .show_rewarded_video = on_both_routes("show_video"),
+        .is_rewarded_video_ready = remembered,
         .load_banner = {.call = {"load_banner", {yAlign, orientation}},
                         .command = {"create_banner", {yAlign, orientation}}},
         .show_banner = on_both_routes("show_banner"),

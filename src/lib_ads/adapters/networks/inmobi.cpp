@@ -13,7 +13,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.needs = {pid}, .call = {"load_video", {pid}}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
         .load_banner = {.needs = {pid},
                         .call = {"load_banner", {pid, yAlign}},
                         .may_be_missing = true},

@@ -17,7 +17,7 @@ AdNetwork table() {
                               .call = {"show_interstitial", {sid}}},
         .load_rewarded_video = {.call = {"is_video_loaded"}},
         .show_rewarded_video = {.ready = {"is_video_loaded"}, .call = {"show_video", {sid}}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 

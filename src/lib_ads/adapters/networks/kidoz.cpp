@@ -28,7 +28,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.call = {"load_video"}},
         .show_rewarded_video = {.ready = {"is_video_loaded"}, .call = {"show_video"}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
     };
 }
 

@@ -13,6 +13,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.needs = {sid}, .call = {"load_video", {sid}}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
+        .is_rewarded_video_ready = remembered,
         .load_banner = {.needs = {sid},
                         .call = {"load_banner", {sid, yAlign}},
                         .may_be_missing = true},

@@ -16,6 +16,7 @@ AdNetwork table() {
         .show_video = {.call = {"show_skippable_video"}},
         .load_rewarded_video = {.needs = {pid, sid}, .call = {"load_video", {pid, sid}}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
+        .is_rewarded_video_ready = remembered,
         .load_banner = {.needs = {pid, sid},
                         .call = {"load_banner", {pid, sid, yAlign, banner_size}}},
         .show_banner = {.call = {"show_banner"}},

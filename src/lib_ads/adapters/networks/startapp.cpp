@@ -14,7 +14,7 @@ AdNetwork table() {
         .show_interstitial = {.call = {"show_interstitial"}},
         .load_rewarded_video = {.call = {"load_video"}},
         .show_rewarded_video = {.if_video_ready = true, .call = {"show_video"}},
-        .is_rewarded_video_ready = {"is_video_loaded"},
+        .is_rewarded_video_ready = Call{"is_video_loaded"},
         .load_banner = {.call = {"load_banner", {yAlign}}},
         .show_banner = {.call = {"show_banner"}},
         .hide_banner = {.call = {"hide_banner"}},

@@ -32,9 +32,8 @@ AdNetwork table() {
                                 .ready = {"is_video_loaded", {pid}},
                                 .call = {"show_video", {pid}},
                                 .refusal = {"Rewarded not ready ", pid}},
-        .is_rewarded_video_ready = {.name = "is_video_loaded",
-                                    .arguments = {pid},
-                                    .only_with = {pid}},
+        .is_rewarded_video_ready =
+            Call{.name = "is_video_loaded", .arguments = {pid}, .only_with = {pid}},
     };
 }
 

@@ -57,7 +57,7 @@ void Vungle::check(const std::string& type, const std::string& placement) {
 }
 
 void Vungle::start(const Occasion& occasion) {
-    dump(occasion.init_params.sids, "vungle placements");
+    dump(occasion.init_params.sids.value_or(NativeList{}), "vungle placements");
     Adapter::start(occasion);
 }
 
