@@ -191,11 +191,20 @@ TEST_F(SeafoodTest, AWrongBoxThrowsTheAnimalOutAndStays) {
 
 TEST_F(SeafoodTest, ASecondAnimalAlwaysScoresButFallsPastABoxThatSlidesOut) {
     for (const auto& [pause, falls] : {std::pair{300ms, false}, {900ms, true}}) {
+        SCOPED_TRACE(pause.count());
         const int before = points(player);
         const SeafoodPair& pair = sort_twins(pause);
         EXPECT_EQ(points(player), before + 2);
         EXPECT_EQ(player.is_playing("sea_fruit_fall"), falls);
-        player.wait(3s);
+        // The box slides out of sight by its width and comes back, however many it takes.
+        float farthest = 0;
+        for (Duration waited{}; waited < 3s; waited += frame_time) {
+            player.frame();
+            farthest =
+                std::max(farthest, std::abs(player.find(pair.label)->position.x - pair.spot.x));
+        }
+        EXPECT_GT(farthest, 90);
+        EXPECT_LE(farthest, 100);
         expect_box_at_rest(pair);
     }
 }
