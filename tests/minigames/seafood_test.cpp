@@ -100,6 +100,52 @@ TEST_F(SeafoodTest, OnlyDropsStrictlyInsideAZoneCountAndEveryAnimalGoes) {
     }
 }
 
+TEST_F(SeafoodTest, ADropCountsWhereTheFingerLetsGoHoweverFastTheDrag) {
+    struct Drag {
+        const char* name;
+        Duration before, slide, hold;  // the quick ones lift the finger within the grab's glide
+        float reach;  // of the way to the box that the last move comes to, before the finger lifts
+    };
+    const Drag drags[] = {
+        {"quick", {}, {}, {}, 0.5f}, {"slow", 200ms, 1s, {}, 1}, {"held still", {}, {}, 300ms, 1}};
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        // One whose box stands at another height, which the grab's glide alone never reaches.
+        const auto far_from_its_box = [](const Rider& rider) {
+            return std::abs(rider.place.y - 35 - rider.pair->spot.y) > 100;
+        };
+        std::vector<Rider> seen;
+        ASSERT_TRUE(player.wait_until(
+            [&] {
+                seen = riders(player);
+                return std::any_of(seen.begin(), seen.end(), far_from_its_box);
+            },
+            60s));
+        const Rider rider = *std::find_if(seen.begin(), seen.end(), far_from_its_box);
+        const Vec2 finger_at_box = rider.pair->spot + Vec2{0, 35};
+        const int before = points(player);
+        player.down(rider.place);
+        player.wait(drag.before);
+        player.slide(mix(rider.place, finger_at_box, drag.reach), std::max(drag.slide, frame_time));
+        player.wait(drag.hold);
+        player.up(finger_at_box);
+        EXPECT_EQ(points(player), before + 1);
+        EXPECT_FALSE(player.is_playing("sea_fruit_fall"));
+        player.wait(2s);
+        expect_box_at_rest(*rider.pair);
+    }
+}
+
+TEST_F(SeafoodTest, APickedUpAnimalGlidesUpToTheFinger) {
+    ASSERT_TRUE(player.wait_until([&] { return !riders(player).empty(); }, 20s));
+    const Rider rider = riders(player).front();
+    player.down(rider.place);
+    const auto height = [&] { return player.find(rider.pair->animal)->position.y; };
+    EXPECT_GT(height(), rider.place.y - 35);
+    player.wait(150ms);
+    EXPECT_NEAR(height(), rider.place.y - 35, 0.01f);
+}
+
 TEST_F(SeafoodTest, OnlyTheRightLabelShakesAndOnlyWhileItsAnimalIsHeld) {
     const auto heights = [this] {
         std::vector<float> all;
@@ -145,11 +191,20 @@ TEST_F(SeafoodTest, AWrongBoxThrowsTheAnimalOutAndStays) {
 
 TEST_F(SeafoodTest, ASecondAnimalAlwaysScoresButFallsPastABoxThatSlidesOut) {
     for (const auto& [pause, falls] : {std::pair{300ms, false}, {900ms, true}}) {
+        SCOPED_TRACE(pause.count());
         const int before = points(player);
         const SeafoodPair& pair = sort_twins(pause);
         EXPECT_EQ(points(player), before + 2);
         EXPECT_EQ(player.is_playing("sea_fruit_fall"), falls);
-        player.wait(3s);
+        // The box slides out of sight by its width and comes back, however many it takes.
+        float farthest = 0;
+        for (Duration waited{}; waited < 3s; waited += frame_time) {
+            player.frame();
+            farthest =
+                std::max(farthest, std::abs(player.find(pair.label)->position.x - pair.spot.x));
+        }
+        EXPECT_GT(farthest, 90);
+        EXPECT_LE(farthest, 100);
         expect_box_at_rest(pair);
     }
 }

@@ -3,6 +3,7 @@
 #include "rooms/bee/bees.hpp"
 #include "rooms/peanut/slider.hpp"
 #include "rooms/seafood/maze.hpp"
+#include "support/engine_fixture.hpp"
 
 #include <set>
 
@@ -165,6 +166,39 @@ TEST(BeePuzzle, BeesThatFlyIntoTheNetWhileItClosesDoNotCount) {
     player.wait(2s);
     EXPECT_EQ(player.steps(), 0);
     EXPECT_TRUE(player.is_playing("bee_fly"));
+}
+
+TEST(BeePuzzle, WhatLiesBeyondTheCardStaysCutAwayUntilTheCardHasFaded) {
+    Puzzler player(bees());
+    await_puzzle(player);
+    player.back();
+    ASSERT_TRUE(player.wait_until([&] { return !room_of(player).patient().popup_active; }));
+    player.wait(300ms);  // half-way through the fade
+    ASSERT_TRUE(is_puzzle_open(player));
+
+    // The spider's thread always reaches above the card, and a new bee may start below it.
+    const auto shot = [&] { return Snapshot{player.engine.capture(), player.engine.screen}; };
+    const Snapshot with_creatures = shot();
+    for (Spider* spider : find_nodes<Spider>(player.engine.stage.root)) spider->visible = false;
+    for (Bee* bee : find_nodes<Bee>(player.engine.stage.root)) {
+        if (dynamic_cast<RoomBee*>(bee) == nullptr) bee->visible = false;
+    }
+    const Snapshot without = shot();
+
+    const Rect card = Rect::around(content_center, {323, 425}).grown(2);
+    const Rect& screen = player.context.visible_area;
+    int shown_beyond = 0;
+    for (float y = screen.top; y < screen.bottom; ++y) {
+        for (float x = screen.left; x < screen.right; ++x) {
+            if (card.contains({x, y})) continue;
+            const Pixel a = with_creatures.at({x, y});
+            const Pixel b = without.at({x, y});
+            // Drawing in other batches may round a shade differently.
+            shown_beyond +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+        }
+    }
+    EXPECT_EQ(shown_beyond, 0);
 }
 
 TEST(ColorPuzzle, EachOfTheElevenRecipesIsSolvedBackwardsToo) {

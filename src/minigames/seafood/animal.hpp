@@ -37,10 +37,11 @@ public:
 private:
     void pick_up(Vec2 finger);
     void follow(Vec2 finger);
-    void drop();
+    void drop(const Touch& touch);
 
     Minigame& game_;
     Handlers handlers_;
+    Node& picture_;
     float grab_offset_ = 0;
     bool clicked_ = false;
 };

@@ -73,6 +73,15 @@ void SeafoodBox::take_in(SeaAnimal& animal, std::string_view sinking_sound,
 
 void SeafoodBox::slide_out(SeaAnimal& animal) {
     const float way = x < 50 ? -100 : 100;
+    if (transitions[sliding_out].running()) {
+        // The box is already on its way out with an earlier catch. This one catches up with it
+        // and goes along, and the box comes back once, when the first is out.
+        const float still_to_go = std::abs(x + way - box_front_.x) / std::abs(way);
+        tween(animal, {.x = x + way}, slide_time * still_to_go).then([&animal] {
+            animal.destroy();
+        });
+        return;
+    }
     for (Node* part : std::array<Node*, 3>{&animal, &box_front_, &box_back_}) {
         tween(*part, {.x = part->x + way}, slide_time);
     }

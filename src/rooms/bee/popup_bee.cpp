@@ -140,14 +140,15 @@ void BeePopup::collectSpider() {
 }
 
 void BeePopup::hide(bool done) {
+    // What lies beyond the card, a thread or a bee, stays cut away until the card has gone.
     const auto faded = [this, done] {
+        card_.clear_mask();
         if (done) return;
         game_ref_.bee().fly(true);
         destroy();
     };
     if (!fade_out(faded)) return;
     stop_net();
-    card_.clear_mask();
     game_ref_.homeButton().show();
     if (!done) return;
 
