@@ -3,16 +3,24 @@
 #include "lib_ads/mediation.hpp"
 #include "toolkit/strings.hpp"
 
-#include <utility>
-
 namespace dovrana {
 
 bool FrequencyGate::should_show_ad(const Hook& hook) {
-    const bool is_first = !std::exchange(was_tried_before, true);
-    if (!(is_first ? allows_as_first(hook) : enough_time_has_passed())) return false;
+    if (!would_show_ad(hook)) return false;
+    count_pass();
+    return true;
+}
+
+bool FrequencyGate::would_show_ad(const Hook& hook) {
+    const bool passes = was_tried_before ? enough_time_has_passed() : allows_as_first(hook);
+    was_tried_before |= !passes;
+    return passes;
+}
+
+void FrequencyGate::count_pass() {
+    was_tried_before = true;
     count_from_now();
     mediation_.data.stamp_last_suspend();
-    return true;
 }
 
 void FrequencyGate::count_from_now() {

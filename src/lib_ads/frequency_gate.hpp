@@ -18,6 +18,12 @@ public:
 
     /// A pass counts as an ad shown.
     bool should_show_ad(const Hook& hook);
+
+    /// The same, but a pass counts only when `count_pass` is called, once the ad has been handed
+    /// over and has not failed. A refusal counts at once.
+    bool would_show_ad(const Hook& hook);
+    void count_pass();
+
     void count_from_now();
 
 private:

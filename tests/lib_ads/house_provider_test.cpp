@@ -1,4 +1,5 @@
 #include "lib_ads/house_fixture.hpp"
+#include "support/house_sample.hpp"
 #include "support/player.hpp"
 
 namespace dovrana::house {
@@ -8,6 +9,7 @@ using namespace testing;
 using Reply = LoopbackServer::Reply;
 
 const Lines loaded{"preload"};
+const Lines not_shown{"closed: Creative not ready"};
 
 std::string creative_target(const SystemInfo& system) {
     return "/tovaro_xp.php?o=portrait&s=play&aaid=" + device_token +
@@ -139,7 +141,7 @@ TEST_F(HouseAdTest, TheQueryDescribesTheDevice) {
 
 TEST_F(HouseAdTest, OneCreativeIsLoadedAtATime) {
     launch();
-    EXPECT_THAT(show(), IsEmpty());
+    EXPECT_EQ(show(), not_shown);
     EXPECT_THAT(load({}), IsEmpty());
     EXPECT_FALSE(provider->is_interstitial_loaded());
     provider->load_interstitial({.pid = "7"});
@@ -151,7 +153,7 @@ TEST_F(HouseAdTest, OneCreativeIsLoadedAtATime) {
     EXPECT_THAT(server.take_targets(), IsEmpty());
     EXPECT_TRUE(provider->is_interstitial_loaded());
     EXPECT_EQ(show(), (Lines{"is_loaded", "displayed"}));
-    EXPECT_THAT(show(), IsEmpty());
+    EXPECT_EQ(show(), not_shown);
     EXPECT_THAT(take_reports(), ElementsAre(HasSubstr("ads_tovaro, interstitial_load,"),
                                             HasSubstr("ads_tovaro, interstitial_show,"),
                                             HasSubstr("ads_tovaro, interstitial_displayed,")));
@@ -264,6 +266,50 @@ TEST_F(HouseAdTest, OnlyAWholePictureIsCached) {
     load();
     show();
     EXPECT_TRUE(game->find("logo.png")) << "a file that does not load is fetched again";
+}
+
+TEST_F(HouseAdTest, NoCreativeIsReadyWithoutThePicturesOfItsControls) {
+    launch();
+    server.creative.erase("tpl_version");  // the template of each case is fetched
+    const json sample = json::parse(house_sample_layout);
+    const auto png_of = [&](int side) {
+        return *game->engine.platform.codecs.encode_image(Bitmap(side, side), ImageFormat::png);
+    };
+    const std::string png = png_of(8);
+    const std::map<std::string, std::string> as_png{{"Content-Type", "image/png"}};
+    // The close button is made part of a control through its layer, the play button through its
+    // place in the list: back, band, close, logo, play, and the rating last.
+    const json by_layer = json::parse(R"({"items": {"close": {"touch_id": null},
+        "shut": {"type": "control", "object": "layers", "object_id": "front", "touch_id": "close"}}})");
+    const json by_place = json::parse(R"({"items": {"play": {"touch_id": null},
+        "go": {"type": "control", "z": 3, "object": "items", "object_id": 5, "touch_id": "action"}}})");
+    const std::tuple<json, const char*, Reply> cases[] = {
+        {nullptr, "close", {304, "", as_png}},
+        {nullptr, "play", {200, png_of(2100), as_png}},
+        {by_layer, "close", {200, "<html>", as_png}},
+        {by_place, "play", {200, png.substr(0, 40), as_png}}};
+    for (const auto& [change, picture, reply] : cases) {
+        server.layout_template = {{"layout", sample}};
+        if (change.is_object()) server.layout_template["layout"].merge_patch(change);
+        const std::string file = std::string(picture) + "-hd.png";
+        for (const char* other : {"close-hd.png", "play-hd.png"}) server.serve_image(other, png);
+        server.route("/img/" + file, reply);
+        std::filesystem::remove(game->documents / "xpcache" / file);
+        EXPECT_EQ(load(), Lines{"preload failed: Error: missing asset " + std::string(picture)});
+        EXPECT_EQ(show(), not_shown);
+        EXPECT_FALSE(game->context.KEY_EVENT_BLOCKED);
+    }
+    const json whole = server.creative;
+    server.creative["assets"].erase("close");
+    EXPECT_EQ(load(), Lines{"preload failed: Error: missing asset close"});
+
+    server.creative = whole;
+    server.serve_image("play-hd.png", png);
+    write_document("xpcache/play-hd.png", "rotten");
+    EXPECT_EQ(load(), loaded);
+    EXPECT_EQ(show(), Lines{"closed: Creative creation error"}) << "the picture would not load";
+    EXPECT_EQ(load(), loaded);
+    EXPECT_EQ(show(), Lines{"displayed"});
 }
 
 TEST_F(HouseAdTest, DebugOutputDoesNotIdentifyThePlayer) {

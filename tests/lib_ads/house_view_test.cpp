@@ -150,6 +150,42 @@ TEST_F(HouseView, TheBackKeyClosesItAfterASecond) {
     EXPECT_EQ(game->engine.census(), before);
 }
 
+TEST_F(HouseAdTest, WhileOpenItTakesEveryTouch) {
+    options.host.screen = {1536, 2048};  // wider than the view, beside which the game shows
+    launch();
+    const Rect screen = game->engine.screen.area();
+    std::string heard;
+    Rectangle& scene =
+        game->engine.stage.root.new_rect(screen.size(), colors::red, screen.center());
+    scene.touched.connect(game->context, [&](const Touch& touch) {
+        heard += "bmec"[static_cast<int>(touch.phase)];
+        // As a button does.
+        if (touch.began()) scene.take_focus();
+        if (touch.released()) scene.release_focus();
+        return true;
+    });
+
+    // Only the close button takes touches.
+    game->down(content_center);
+    EXPECT_EQ(show_layout(json::parse(R"({"items": {
+        "logo": {"asset": "logo", "w": 100, "h": 100},
+        "close": {"asset": "close", "w": 40, "h": 40, "y": -200, "touch_id": "close"}}})")),
+              displayed);
+    game->up(content_center);
+    EXPECT_EQ(heard, "bc") << "the touch under way was cancelled";
+    heard.clear();
+    for (const Vec2 spot : {game->find("logo.png")->bounds.center(), content_center + Vec2{0, 150},
+                            Vec2{screen.left + 5, content_center.y}}) {
+        game->tap(spot);
+    }
+    EXPECT_EQ(heard, "");
+
+    game->tap(game->find("close.png")->bounds.center());
+    EXPECT_EQ(take_events(), closed);
+    game->tap(content_center);
+    EXPECT_EQ(heard, "be");
+}
+
 TEST_F(HouseView, AButtonAnswersOnlyATouchThatBeganOnIt) {
     load();
     show();
@@ -179,17 +215,18 @@ TEST_F(HouseView, AShowThatFailsLeavesNoViewAndFreesTheBackKey) {
         load();
         write_document("xpcache/poster", R"({"layout": 1})");
         if (!has_file) std::filesystem::remove(game->documents / "xpcache/poster");
-        EXPECT_THAT(show(), IsEmpty());
+        const std::string reason = has_file ? "Creative creation error" : "Creative data error";
+        EXPECT_EQ(show(), Lines{"closed: " + reason});
         EXPECT_EQ(last_event.status, "display_error");
-        EXPECT_EQ(last_event.info, has_file ? "Creative creation error" : "Creative data error");
+        EXPECT_EQ(last_event.info, reason);
         EXPECT_FALSE(is_open() || game->context.KEY_EVENT_BLOCKED);
     }
 }
 
 TEST_F(HouseView, ATemplateCannotAskForEndlessWork) {
     const json blurred{{"asset", "back"}, {"blur", true}};
-    EXPECT_THAT(show_layout({{"items", json(5000, blurred)}}), IsEmpty());
-    EXPECT_EQ(last_event.info, "Creative creation error");
+    EXPECT_EQ(show_layout({{"items", json(5000, blurred)}}),
+              Lines{"closed: Creative creation error"});
 
     json items(CreativeLayout::most_items - 1, blurred);
     items.push_back({{"type", "rect"}, {"touch_id", "close"}});

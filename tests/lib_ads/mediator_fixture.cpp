@@ -38,6 +38,9 @@ public:
         const OperationNote& note = notes.at(operation);
         test_.calls.push_back(note.name + (' ' + hook.pid.value_or("?")));
         test_.hooks_seen[hook.pid.value_or("?")] = hook;
+        const bool shows =
+            operation == AdOperation::show_interstitial || operation == AdOperation::show_video;
+        if (shows && test_.shows_nothing) test_.send(interstitial_event, key_, "closed");
         const auto success = note.answered_on && test_.answer ? test_.answer(hook) : std::nullopt;
         if (!success) return;
         test_.send(*note.answered_on, key_,

@@ -28,6 +28,7 @@ public:
     std::set<AdOperation> lacking;
     std::set<std::string> broken;  // providers whose `init` throws
     bool has_video = true;
+    bool shows_nothing = false;  // an interstitial's show is answered with "closed" at once
 
     /// What a load is answered with from inside the call. Nothing leaves it open.
     std::function<std::optional<bool>(const Hook&)> answer;

@@ -97,6 +97,22 @@ TEST_F(AdWalk, OnlyTheAwaitedAnswerCountsAndAStaleSuccessPermitsAShow) {
     EXPECT_TRUE(show(/*force=*/true));
 }
 
+TEST_F(AdWalk, AShowThatShowsNothingSpendsNothingAndTheWalkGoesOn) {
+    start_walking({row("A", "admob"), row("B", "inmobi")});
+    int closes = 0;
+    game->engine.events.listen(game->context, interstitialClose,
+                               [&](const std::monostate&) { ++closes; });
+    take_calls();
+    shows_nothing = true;
+    EXPECT_FALSE(show());
+    EXPECT_EQ(take_calls(), (Lines{"show_interstitial A", "load_interstitial B"}));
+
+    shows_nothing = false;
+    EXPECT_TRUE(show()) << "still the first ad of the run, which the gate lets through at once";
+    EXPECT_EQ(take_calls(), Lines{"show_interstitial B"});
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(AdWalk, RestsAtAMissingOperationAndPassesABrokenProvider) {
     lacking = {AdOperation::load_video};
     broken = {"inmobi"};

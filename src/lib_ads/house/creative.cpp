@@ -109,6 +109,8 @@ void Creative::download_next() {
         return fetch("asset", {image.url},
                      [this, image](const HttpResponse& response) { on_image(image, response); });
     }
+    // An answer may succeed without a picture that can be kept: a 304, or one too large.
+    if (const auto missing = missing_picture()) return fail({"Error: missing asset " + *missing});
     is_ready_ = true;
     notify("loaded");
 }
@@ -121,6 +123,23 @@ void Creative::on_image(const Download& image, const HttpResponse& response) {
         return fail({"cannot store " + image.filename});
     }
     download_next();
+}
+
+std::optional<std::string> Creative::missing_picture() const {
+    const auto file = cache_file(creative_data_.template_name);
+    const json cached = file ? context_.utils.loadTable(*file).value_or(nullptr) : nullptr;
+    const auto layout =
+        CreativeLayout::read(member(cached, "layout"), context_.visible_area.size());
+    if (!layout) return std::nullopt;  // then nothing is shown at all
+
+    const std::string suffix = context_.utils.getSuffix().suffix;
+    for (const std::string& key : layout->pictures_of_controls()) {
+        const auto path = creative_data_.assets->find(key);
+        if (path == creative_data_.assets->end()) return key;
+        const auto picture = image_file(path->second, suffix);
+        if (!picture || !context_.utils.fileExists(*picture)) return key;
+    }
+    return std::nullopt;
 }
 
 void Creative::show_creative() {

@@ -59,6 +59,10 @@ private:
     void load_images();
     void download_next();
     void on_image(const Download& image, const HttpResponse& response);
+
+    /// The key of an image that a control needs and the cache lacks, if any.
+    std::optional<std::string> missing_picture() const;
+
     void fail(Extra reason) { notify("noads", std::move(reason)); }
 
     Context& context_;

@@ -166,4 +166,25 @@ std::optional<CreativeLayout> CreativeLayout::read(const json& layout, Size visi
     return result;
 }
 
+std::set<std::string> CreativeLayout::pictures_of_controls() const {
+    // A control names an item by its place in the sorted list, counted from 1.
+    const auto is_part_of = [&](const ItemDef& control, std::size_t place, const ItemDef& item) {
+        if (&control == &item) return true;
+        if (control.type != "control") return false;
+        if (control.object == "layers") return item.layer == control.object_id;
+        if (control.object == "groups") return item.group == control.object_id;
+        return control.object == "items" && control.object_id == std::to_string(place);
+    };
+    std::set<std::string> pictures;
+    for (const ItemDef& control : items) {
+        if (control.touch_id != "close" && control.touch_id != "action") continue;
+        for (std::size_t place = 1; place <= items.size(); ++place) {
+            const ItemDef& item = items[place - 1];
+            if (item.type != "image" || !is_part_of(control, place, item)) continue;
+            pictures.insert(item.asset);
+        }
+    }
+    return pictures;
+}
+
 }  // namespace dovrana::house

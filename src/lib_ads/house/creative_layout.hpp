@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <set>
+
 namespace dovrana::house {
 
 /// One entry of a layout's `items`.
@@ -40,6 +42,10 @@ struct CreativeLayout {
     /// A value of the wrong type or of an absurd size gives way to its default. Nothing for what is
     /// no table or has too many items: leaving some out might leave out the close button.
     static std::optional<CreativeLayout> read(const nlohmann::json& layout, Size visible);
+
+    /// The keys of the images that the close and action controls are made of. Without them a
+    /// control may be missing, and the child left with no way out of the ad.
+    std::set<std::string> pictures_of_controls() const;
 
     std::vector<Rect> blocks;
     std::vector<ItemDef> items;  // by ascending `z`

@@ -13,19 +13,36 @@ constexpr Duration arming_time = 1000ms;
 CreativeView::CreativeView(Group& parent, Context& context, const CreativeData& data,
                            const CreativeLayout& layout)
     : GameObject(parent, context, context.visible_area.grown(1).size()), action_url_(data.url) {
+    cover_screen(parent);
     create(data, layout);
     move_to(content_center);
     context.KEY_EVENT_BLOCKED = true;
     start(true);
 }
 
+void CreativeView::cover_screen(Group& parent) {
+    // Made while the view is not yet among the parent's children, so it lies beneath the view.
+    // The view clips what it holds to the visible area, and the screen may be larger.
+    const Rect screen = engine().screen.area();
+    Rectangle& backdrop = parent.new_rect(screen.size(), colors::black, screen.center());
+    backdrop.alpha = 0;
+    backdrop.hit_testable = true;
+    on_touch(backdrop, [](const Touch&) {});
+    backdrop_ = backdrop;
+    engine().stage.cancel_touch();  // a finger that was down on the game lifts on the ad
+}
+
 void CreativeView::create(const CreativeData& data, const CreativeLayout& layout) {
     for (const char* name : {"back", "main", "front"}) add_layer(name);
+    const std::set<std::string> needed = layout.pictures_of_controls();
     int number = 0;
     for (const ItemDef& item : layout.items) {
         ++number;
         Node* object = object_for(item, parent_for(item), data);
-        if (!object) continue;
+        if (!object) {
+            lacks_a_control_ |= item.type == "image" && needed.contains(item.asset);
+            continue;
+        }
         place(*object, item.placement, visible_area().size(), layout.blocks);
         if (item.touch_id) listen_to(*object, *item.touch_id);
         customise(*object, item);
@@ -138,6 +155,7 @@ bool CreativeView::key(const KeyEvent& event) {
 
 void CreativeView::on_destroy() {
     start(false);
+    if (backdrop_) backdrop_->destroy();
     context().KEY_EVENT_BLOCKED = false;
 }
 
@@ -146,7 +164,10 @@ CreativeView* new_creative_view(Context& context, const CreativeData& assets_dat
     const auto layout =
         CreativeLayout::read(member(template_data, "layout"), context.visible_area.size());
     if (!layout || !assets_data.assets) return nullptr;
-    return &context.engine().stage.root.add<CreativeView>(context, assets_data, *layout);
+    auto& view = context.engine().stage.root.add<CreativeView>(context, assets_data, *layout);
+    if (!view.lacks_a_control()) return &view;
+    view.destroy();
+    return nullptr;
 }
 
 }  // namespace dovrana::house

@@ -15,13 +15,16 @@ struct Translation {
     std::string_view status;
     const char* action;
     bool success = false;
+    bool is_counted = true;  // in the analytics
 };
 
 constexpr Translation translations[] = {{"loaded", "preload", true},
                                         {"noads", "preload"},
                                         {"displayed", "displayed"},
                                         {"clicked", "clicked"},
-                                        {"closed", "closed"}};
+                                        {"closed", "closed"},
+                                        // A show that fails ends the ad, which never appeared.
+                                        {"display_error", "closed", false, false}};
 
 }  // namespace
 
@@ -93,8 +96,9 @@ void LibAdsTovaro::load_interstitial(const Hook& hook) {
 }
 
 void LibAdsTovaro::show_interstitial() {
-    if (!is_ready()) return;
-    log("interstitial_show");
+    // A show always has an answer, so that the mediator knows when nothing was shown.
+    if (!interstitial_) return answer({.action = "closed", .info = "Creative not ready"});
+    if (is_ready()) log("interstitial_show");
     interstitial_->show_creative();
 }
 
@@ -109,7 +113,7 @@ void LibAdsTovaro::on_adsRequest(const HouseAdEvent& event) {
     if (event.name != TovaroAdsEvent.name || event.provider != provider_key) return;
     const auto row = std::ranges::find(translations, event.status, &Translation::status);
     if (event.type != interstitial_type || row == std::end(translations)) return;
-    log("interstitial_" + event.status);
+    if (row->is_counted) log("interstitial_" + event.status);
     answer({.action = row->action, .success = row->success, .info = event.info, ._event = event});
 }
 

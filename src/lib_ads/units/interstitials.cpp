@@ -44,14 +44,23 @@ bool Interstitials::show_interstitial(std::string_view hook_name, bool force,
         preload_interstitial();
         return false;
     }
-    if (!force && !mediation_.gate.should_show_ad(*hook)) return false;
+    if (!force && !mediation_.gate.would_show_ad(*hook)) return false;
     if (!is_initialized(*hook)) return false;
 
     hide_other_ads();
     panels_.panel_disabled_on_next_show = disable_panel_on_next_show;
     const auto show =
         hook->ty == video_type ? AdOperation::show_video : AdOperation::show_interstitial;
-    if (!mediation_.providers.perform(show, *hook)) return false;
+    showing_ = hook->p;
+    show_failed_ = false;
+    const bool handed_over = mediation_.providers.perform(show, *hook);
+    showing_.reset();
+    if (!handed_over) return false;
+    if (show_failed_) {
+        on_failed_show();
+        return false;
+    }
+    if (!force) mediation_.gate.count_pass();
     road_.record_show(*hook);
     return true;
 }
@@ -80,10 +89,15 @@ void Interstitials::on_event(const MediatorEvent& event) {
     if (event.action == "preload") {
         if (accept(event) && !event.success) preload_interstitial();
     } else if (event.action == "displayed") {
+        if (event.provider == showing_) showing_.reset();
         // Our own ads are silent.
         if (event.provider != "tovaro") mediation_.audio.on_ios_ads_event(AdAudio::Request::pause);
     } else if (event.action == "closed") {
-        on_closed();
+        if (event.provider == showing_) {
+            show_failed_ = true;
+        } else {
+            on_closed();
+        }
     }
 }
 
@@ -93,6 +107,13 @@ void Interstitials::on_closed() {
     set_preload_timer(reload_delay);
     engine().events.dispatch(interstitialClose, {});
     mediation_.audio.on_ios_ads_event(AdAudio::Request::resume);
+}
+
+void Interstitials::on_failed_show() {
+    mediation_.log("show_interstitial() - nothing was shown");
+    banners_.set_preload_timer(banner_return_delay);
+    road_.record_answer(/*success=*/false, mediation_.now());
+    preload_interstitial();
 }
 
 bool Interstitials::is_enabled_for(const char* operation) const {

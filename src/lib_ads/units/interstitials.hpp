@@ -30,7 +30,16 @@ private:
     void on_event(const MediatorEvent& event) override;
     void on_closed();
 
+    /// Nothing came on screen: the gate and the row's count are left as they were, and the walk
+    /// goes on as after a failed load.
+    void on_failed_show();
+
     bool is_enabled_for(const char* operation) const;
+
+    // The provider of a show under way, until it answers from inside the call. A close before it
+    // is displayed means that the show failed.
+    std::optional<std::string> showing_;
+    bool show_failed_ = false;
 
     HookNames hook_names_;
     bool interstitials_disabled_ = false;

@@ -17,7 +17,7 @@ constexpr const char* usual_creative = R"({"success": true, "assets": {
 constexpr const char* usual_template = R"({"success": true, "template": {"version": 2, "layout": {
     "items": [{"asset": "bg", "touch_id": "action"}, {"type": "rating"}]}}})";
 
-/// Has every ad that it is asked for, and says so from inside the call.
+/// Has every ad that it is asked for, and says so from inside the call. Its ads close at once.
 class ObligingProvider : public ProviderLibrary {
 public:
     ObligingProvider(std::string_view key, Context& context) : key_(key), context_(context) {}
@@ -30,7 +30,10 @@ public:
         using enum AdOperation;
         const auto is = [operation](auto... kinds) { return ((operation == kinds) || ...); };
         if (is(load_interstitial, load_video)) tell(interstitial_event, "preload");
-        if (is(show_interstitial, show_video)) tell(interstitial_event, "closed");
+        if (is(show_interstitial, show_video)) {
+            tell(interstitial_event, "displayed");
+            tell(interstitial_event, "closed");
+        }
         if (is(load_rewarded_video)) tell(video_event, "preload");
         if (is(show_rewarded_video)) tell(video_event, "playback_ended");
         if (is(load_banner)) tell(banner_event, "show");
