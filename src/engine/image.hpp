@@ -28,6 +28,7 @@ public:
 protected:
     void draw(Painter& painter) const override;
     Sighting describe() const override { return {Sighting::Kind::image, path_}; }
+    Rect touch_part() const override { return tiling ? unit_rect : region_.solid; }
 
 private:
     void draw_tiled(Painter& painter) const;

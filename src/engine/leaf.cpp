@@ -16,6 +16,11 @@ bool Leaf::set_filter(const Filter& filter) {
     return filter.apply(color);
 }
 
+void Leaf::hit_test(Vec2 point, std::vector<Node*>& hits) {
+    const Rect area = box().part(hit_testable ? unit_rect : touch_part());
+    if (!area.empty() && area.contains(point)) hits.push_back(this);
+}
+
 void Leaf::look(float parent_alpha, std::vector<Sighting>& sightings) const {
     Sighting& sighting = sightings.emplace_back(describe());
     sighting.position = to_content();

@@ -8,7 +8,8 @@ namespace dovrana {
 
 struct Filter;
 
-/// A node that fills a box of its own, and is touched anywhere in that box.
+/// A node that fills a box of its own. It is touched in that box, or a picture in the part of it
+/// around what the picture solidly shows; a hit-testable one in its whole box.
 class Leaf : public Node {
 public:
     float width = 0;
@@ -32,6 +33,11 @@ protected:
 
     /// The kind and the name.
     virtual Sighting describe() const = 0;
+
+    /// The part of the box that takes touches, in fractions of the box.
+    virtual Rect touch_part() const { return unit_rect; }
+
+    void hit_test(Vec2 point, std::vector<Node*>& hits) override;
 };
 
 }  // namespace dovrana

@@ -4,6 +4,7 @@
 #include "platform/renderer.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dovrana {
@@ -12,7 +13,8 @@ namespace dovrana {
 struct Region {
     std::shared_ptr<Texture> texture;  // null: plain white
     Rect uv = unit_rect;
-    Rect ink = unit_rect;  // the fractions of the region outside which it is transparent
+    Rect ink = unit_rect;    // the fractions of the region outside which it is transparent
+    Rect solid = unit_rect;  // the fractions around what is at least half opaque; empty for none
     bool opaque = false;
 };
 
@@ -42,11 +44,16 @@ public:
     bool in_use() const { return whole_.texture.use_count() > 1; }
 
 private:
+    /// The box of pixels around the marked cells that meet those pixels, if any.
+    std::optional<Rect> cells_around(const std::vector<bool>& cells, const Rect& pixels) const;
+
     Size size_;
     int width_;
     int height_;
     int columns_;
-    std::vector<bool> inked_cells_;  // a coarse grid, row by row
+    // Coarse grids, row by row: cells with any ink, and cells with a pixel at least half opaque.
+    std::vector<bool> inked_cells_;
+    std::vector<bool> solid_cells_;
     Region whole_;
 };
 

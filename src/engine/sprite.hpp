@@ -54,6 +54,7 @@ protected:
     void on_destroy() override { pass_ended.disconnect_all(); }
     void draw(Painter& painter) const override;
     Sighting describe() const override { return {Sighting::Kind::image, sheet_.path}; }
+    Rect touch_part() const override { return sheet_.frames[frame_ - 1].solid; }
 
 private:
     void advance(Duration step);

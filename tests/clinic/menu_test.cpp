@@ -32,6 +32,31 @@ TEST_F(MenuTest, ButtonLogoAndPatientEachLeadToTheReceptionOnceHoweverOftenTappe
     }
 }
 
+TEST_F(MenuTest, OnlyThePatientsBodyTheLogoAndTheButtonStartTheGameOnPhoneAndTablet) {
+    // Sky and grass all around the patient, inside the box of its soft shadow.
+    const std::vector<Vec2> scenery{{200, 200}, {250, 120}, {230, 420}, {40, 250}, {20, 320}};
+    for (const ScreenSize screen : {ScreenSize{640, 1136}, {1536, 2048}}) {
+        options.host.screen = screen;
+        for (const Vec2 place : scenery) {
+            Player& player = launch("menu");
+            player.wait(500ms);
+            ASSERT_FALSE(player.find("shadow.png")->bounds.empty());
+            EXPECT_TRUE(player.find("shadow.png")->bounds.contains(place));
+            player.tap(place);
+            EXPECT_FALSE(player.wait_for_scene("scene_reception", 1s))
+                << place.x << ", " << place.y << " on " << screen.width;
+        }
+        for (const std::string_view seen :
+             {"top", "shoe_l", "hair", "logo.png", "button_play.png"}) {
+            Player& player = launch("menu");
+            player.wait(500ms);
+            player.tap_on(seen);
+            EXPECT_TRUE(player.wait_for_scene("scene_reception", 1s))
+                << seen << " on " << screen.width;
+        }
+    }
+}
+
 TEST_F(MenuTest, MusicSwitchSurvivesARestartAndPlaysWhenSwitchedOnAgain) {
     launch("menu").tap_on("button_sound_on.png");
     game->wait(400ms);

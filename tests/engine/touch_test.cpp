@@ -1,4 +1,5 @@
 #include "engine/button.hpp"
+#include "engine/image.hpp"
 #include "engine/shapes.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -79,6 +80,31 @@ TEST_F(TouchTest, MasksAndContainersLimitWhereANodeIsHit) {
     for (const Vec2 offset : {Vec2{20, 0}, {-40, 0}, {-20, 20}}) {
         EXPECT_EQ(poke(middle + offset), "");
     }
+}
+
+TEST_F(TouchTest, APictureIsHitAroundWhatItShowsSolidlyUnlessMarkedHitTestable) {
+    // A solid square in the middle of a transparent margin, over a faint shade along the bottom.
+    Bitmap picture(80, 80, Pixel{0, 0, 0, 0});
+    for (int y = 64; y < 80; ++y) std::fill_n(&picture.at(0, y), 80, Pixel{0, 0, 0, 60});
+    for (int y = 24; y < 56; ++y) std::fill_n(&picture.at(24, y), 32, Pixel{255, 0, 0, 255});
+    write_image("spot.png", picture);
+    Image& spot = watch(root.new_image("spot.png", {160, 160}, middle), "");
+
+    struct Case {
+        Vec2 offset;  // twice the pixels from the picture's middle
+        bool hit;
+    };
+    for (const auto [offset, hit] : std::initializer_list<Case>{{{0, 0}, true},
+                                                                {{-30, -30}, true},
+                                                                {{30, 30}, true},  // the square
+                                                                {{-60, -60}, false},
+                                                                {{60, 0}, false},  // the margin
+                                                                {{0, 60}, false},
+                                                                {{-70, 75}, false}}) {  // the shade
+        EXPECT_EQ(poke(middle + offset), hit ? "b" : "") << offset.x << ", " << offset.y;
+    }
+    spot.hit_testable = true;
+    EXPECT_EQ(poke(middle + Vec2{-60, -60}), "b");
 }
 
 TEST_F(TouchTest, TheFocusHolderGetsEveryTouchListeningOrNot) {
