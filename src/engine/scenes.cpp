@@ -32,6 +32,14 @@ private:
 
 Scene::Scene(Group& parent) : Group(parent), hiding(engine().supervisor, "a scene listener") {}
 
+bool is_left_behind(const Node& node) {
+    if (!node.alive()) return true;
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* scene = dynamic_cast<const Scene*>(at)) return !scene->visible;
+    }
+    return false;
+}
+
 Scenes::Scenes(Engine& engine) : engine_(engine), layer_(engine.stage.root.new_group()) {}
 
 void Scenes::define(std::string name, Factory factory) {

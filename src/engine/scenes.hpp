@@ -26,6 +26,10 @@ private:
     friend class Scenes;
 };
 
+/// Whether the node is gone, or lies in a scene that is not shown: from the start of its fade out
+/// until it is shown again. A node outside every scene is in none that was left.
+bool is_left_behind(const Node& node);
+
 /// Knows the scenes by name and changes between them, always at the end of a frame.
 class Scenes {
 public:

@@ -62,11 +62,12 @@ void Tool::returnToShelf(bool jump) {
     });
 }
 
+// Outside the bee room it sounds only as it listens again, which it no longer does in a room
+// that is being left.
 void Tool::arrive() {
     on_arrival();
-    const bool work_left = !room_.is_cured();
-    if (work_left) enableTouch();
-    if (work_left || room_.spec.desk_always_sounds) sounds().play_sound("on_desk");
+    if (!room_.is_cured()) enableTouch();
+    if (listening || room_.spec.desk_always_sounds) sounds().play_sound("on_desk");
 }
 
 void Tool::enableTouch() {

@@ -62,7 +62,8 @@ public:
     bool ignore_pause = false;
 
     Context& context() const { return context_; }
-    Sounds& sounds() const { return context_.sounds; }
+    /// Silent once the object is gone or its scene has been left.
+    NodeSounds sounds() const { return {context_.sounds, *this}; }
     UiEffects& ui_effects() const { return context_.ui_effects; }
     Utils& utils() const { return context_.utils; }
     Random& random() const { return engine().random; }

@@ -3,6 +3,7 @@
 #include "engine/audio.hpp"
 #include "engine/color.hpp"
 #include "engine/event_bus.hpp"
+#include "engine/scenes.hpp"
 #include "toolkit/sound_table.hpp"
 
 namespace dovrana {
@@ -87,6 +88,39 @@ private:
     bool music_on_ = true;
     float sound_volume_ = 1;
     std::optional<float> music_volume_;
+};
+
+/// The sounds as one node asks for them. Nothing that it asks for plays once it is gone or its
+/// scene has been left, so a tween, a timer or an animation that outlives a visit is not heard.
+class NodeSounds {
+public:
+    NodeSounds(Sounds& sounds, const Node& asker) : sounds_(sounds), asker_(asker) {}
+
+    Playback play_sound(std::string_view name) const {
+        return heard() ? sounds_.play_sound(name) : Playback{};
+    }
+    Playback play_sound(Owner& owner, std::string_view name, SoundOptions options) const {
+        return heard() ? sounds_.play_sound(owner, name, std::move(options)) : Playback{};
+    }
+    Playback play_loop(Owner& owner, std::string_view name) const {
+        return heard() ? sounds_.play_loop(owner, name) : Playback{};
+    }
+    Playback play_one_of(std::string_view name, int takes) const {
+        return heard() ? sounds_.play_one_of(name, takes) : Playback{};
+    }
+    Playback buttonSound() const { return heard() ? sounds_.buttonSound() : Playback{}; }
+    Playback play_event_sound(std::string_view event, bool free_channel = false,
+                              int channel = Sounds::voice_channel) const {
+        return heard() ? sounds_.play_event_sound(event, free_channel, channel) : Playback{};
+    }
+
+    void stop(int from = 1, bool keep_music = false) const { sounds_.stop(from, keep_music); }
+
+private:
+    bool heard() const { return !is_left_behind(asker_); }
+
+    Sounds& sounds_;
+    const Node& asker_;
 };
 
 }  // namespace dovrana

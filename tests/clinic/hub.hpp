@@ -6,6 +6,7 @@
 #include "toolkit/game_scene.hpp"
 
 #include <fstream>
+#include <set>
 
 namespace dovrana {
 
@@ -46,6 +47,28 @@ protected:
         game->system.pass(away);
         game->context.go_to("scene_reception");
         ASSERT_TRUE(game->wait_for_scene("scene_reception"));
+    }
+
+    /// The patients' voices and body sounds that begin within `time`, by file.
+    std::set<std::string> animation_sounds_during(Duration time) {
+        const auto sounding = [this] {
+            std::set<std::string> paths;
+            for (const std::string& path : game->engine.audio.playing()) {
+                if (path.starts_with("sfx/animations/")) paths.insert(path);
+            }
+            return paths;
+        };
+        std::set<std::string> before = sounding();
+        std::set<std::string> begun;
+        game->after_frame = [&] {
+            std::set<std::string> now = sounding();
+            std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                                std::inserter(begun, begun.end()));
+            before = std::move(now);
+        };
+        game->wait(time);
+        game->after_frame = {};
+        return begun;
     }
 
     /// The door whose icon the bubble shows, once it does.

@@ -57,6 +57,17 @@ TEST_F(MenuTest, OnlyThePatientsBodyTheLogoAndTheButtonStartTheGameOnPhoneAndTab
     }
 }
 
+// On a return the patient's first frame spans the whole run so far, and starts its idle at once.
+TEST_F(MenuTest, ThePatientIsHeardAtOnceOnAReturn) {
+    launch("menu").wait(1s);
+    game->tap_on("button_play.png");
+    ASSERT_TRUE(game->wait_for_scene("scene_reception"));
+    game->wait(10s);
+    game->tap_on("home_button.png");
+    ASSERT_TRUE(game->wait_until([this] { return game->scene() == "menu"; }, 1s));
+    EXPECT_THAT(animation_sounds_during(1s), testing::Not(IsEmpty()));
+}
+
 TEST_F(MenuTest, MusicSwitchSurvivesARestartAndPlaysWhenSwitchedOnAgain) {
     launch("menu").tap_on("button_sound_on.png");
     game->wait(400ms);

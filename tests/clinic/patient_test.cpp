@@ -143,10 +143,13 @@ TEST_P(PatientTest, TheHookHearsEachLoopAndMayDestroyThePatient) {
     EXPECT_THAT(system.errors, testing::Not(testing::Contains(testing::HasSubstr("unhandled"))));
 }
 
-TEST_P(PatientTest, EventsAreSilentUnderAPopupAndInALongFirstUpdate) {
+TEST_P(PatientTest, EventsAreHeardAfterALongFirstUpdateAndSilentUnderAPopup) {
     Patient& patient = add_patient();
     patient.setAnimation("respirator", true);
     patient.update(600.5f);
+    EXPECT_TRUE(is_playing("respirator_breathe_60")) << "the breath that it shows";
+    context.sounds.stop();
+
     patient.popup_active = true;
     for (int i = 0; i < 4; ++i) patient.update(0.5f);
     patient.popup_active = false;

@@ -168,6 +168,14 @@ TEST_F(ReceptionTest, IdlesAndThePatientsOwnDoorGoOnWithoutTheBubble) {
     EXPECT_TRUE(game->sees("OUT OF OFFICE"));
 }
 
+// The reception's clock advances the newcomer by the whole of the walks in its first frame.
+TEST_F(ReceptionTest, APatientWhoReplacesOneSentAwayGreetsAloud) {
+    open_popup(10);
+    game->tap_on("button_x_exit.png");
+    ASSERT_TRUE(game->wait_until([this] { return !game->find("bubble.png"); }, 2s));
+    EXPECT_THAT(animation_sounds_during(2500ms), testing::Not(IsEmpty()));
+}
+
 TEST_F(ReceptionTest, OutOfOfficeMarkStaysADayAndThenMovesOnAtEveryVisit) {
     launch();
     const std::vector<int> list = game->saved("session.dat").at("vacation_suggestions");

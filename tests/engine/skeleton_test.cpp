@@ -176,12 +176,30 @@ TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheLoopInProgress) {
     EXPECT_EQ(state.current(0), nullptr);
 }
 
-TEST_F(SkeletonTest, AnHourInOneStepIsSilentAndLandsInTheRightPose) {
+// Of a long step, what it ends on is heard, each event once: a greeting is never skipped.
+TEST_F(SkeletonTest, ALongStepSoundsWhatItShowsOnce) {
+    struct Case {
+        bool turn_first;
+        bool loop;
+        float dt;
+    };
+    for (const auto& [turn_first, loop, dt] : {Case{false, false, 5}, Case{false, true, 2.5f},
+                                               Case{true, false, 2}, Case{true, true, 3601}}) {
+        state.clear_track(0);
+        if (turn_first) state.set_animation(0, "turn");
+        state.add_animation(0, "reach", loop);
+        std::vector<std::string> events = step(dt);
+        std::erase_if(events, [](const std::string& line) { return line.find(' ') != line.npos; });
+        EXPECT_THAT(events, ElementsAre(loop ? "thereloud" : "off", loop ? "off" : "thereloud"))
+            << turn_first << loop << dt;
+    }
+}
+
+TEST_F(SkeletonTest, AnHourInOneStepIsReportedBrieflyAndLandsInTheRightPose) {
     state.set_animation(0, "turn");
     state.add_animation(0, "reach", true);
     const auto reported = step(3601);
     EXPECT_LT(reported.size(), 10U);
-    EXPECT_THAT(reported, testing::Not(testing::Contains("off")));
     EXPECT_NEAR(doll.bone_position("arm").x, 20 + 25, 0.01);
 
     // Nor can a callback that keeps restarting an animation stretch the step.

@@ -118,6 +118,28 @@ TEST_P(EveryRoom, LeavesACleanReceptionAtAnyMoment) {
     }
 }
 
+// The tool in hand goes home when the child gives up, and lands without a sound in a room that no
+// longer takes it back, but for the bee room's, which always sound.
+TEST_P(EveryRoom, AToolInHandLandsQuietlyWhenTheRoomIsGivenUp) {
+    Player player(without_ads(visit(reception_scene)));
+    for (const TreatmentStep& step : treatment.steps) {
+        SCOPED_TRACE(step.tool);
+        jump_to(player, treatment.scene);
+        player.wait(1500ms);
+        player.down(tool_of(player, step.tool).spec.shelf);
+        player.wait(200ms);
+        ASSERT_EQ(room_of(player).toolActive.get(), &tool_of(player, step.tool));
+        player.back();
+        bool landed_aloud = false;
+        player.after_frame = [&] { landed_aloud |= player.is_playing("on_desk"); };
+        EXPECT_TRUE(player.wait_for_scene(reception_scene));
+        player.up();
+        player.wait(500ms);
+        player.after_frame = {};
+        EXPECT_EQ(landed_aloud, treatment.scene == "doctors_office_bee");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom,
                          testing::ValuesIn(treatments().begin(), treatments().end()),
                          [](const auto& row) { return std::string(row.param.name); });

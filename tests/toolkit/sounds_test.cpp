@@ -1,4 +1,5 @@
 #include "support/bare_game.hpp"
+#include "toolkit/game_object.hpp"
 
 #include <set>
 
@@ -116,6 +117,40 @@ TEST_F(Sounding, ChangesAreAnnouncedAndAVolumeIsNotSaved) {
     EXPECT_THAT(events, ElementsAre(FieldsAre(SoundKind::music, false, std::nullopt, Change::state),
                                     FieldsAre(SoundKind::music, false, 0.25f, Change::volume),
                                     FieldsAre(SoundKind::sounds, true, 1.0f, Change::state)));
+}
+
+// What outlives a visit, such as a tween that ends during the fade out, is not heard.
+TEST_F(Sounding, NothingOfAGoneObjectOrALeftSceneIsHeardUntilItIsShownAgain) {
+    Context& context = start();
+    Scenes& scenes = game->engine.scenes;
+    for (const char* name : {"here", "there"}) {
+        scenes.define(name, [](Group& parent) -> Scene& { return parent.add<Scene>(); });
+    }
+    scenes.go_to("here");
+    game->wait(100ms);
+    GameObject& inside = scenes.current()->add<GameObject>(context);
+    GameObject& outside = game->engine.stage.root.add<GameObject>(context);
+    const auto heard = [&](const GameObject& object) {
+        const NodeSounds sounds = object.sounds();
+        return std::vector<bool>{static_cast<bool>(sounds.play_sound("touch")),
+                                 static_cast<bool>(sounds.play_one_of("b_ah_25", 2)),
+                                 static_cast<bool>(sounds.play_loop(context.sounds, "confetti")),
+                                 static_cast<bool>(sounds.play_event_sound("b_ah_25", true))};
+    };
+    EXPECT_THAT(heard(inside), Each(true));
+
+    scenes.go_to("there", 300ms);
+    game->frame();
+    EXPECT_THAT(heard(inside), Each(false));
+    game->wait(500ms);
+    EXPECT_THAT(heard(inside), Each(false));
+    EXPECT_THAT(heard(outside), Each(true));
+    outside.destroy();
+    EXPECT_THAT(heard(outside), Each(false));
+
+    scenes.go_to("here");
+    game->wait(100ms);
+    EXPECT_THAT(heard(inside), Each(true));
 }
 
 TEST_F(Sounding, NothingPlaysAfterDestroy) {

@@ -95,14 +95,18 @@ void AnimationState::advance(int number, double dt) {
 
         const double from = entry.time;
         const double pass_end = entry.playing() ? entry.pass_end() : never;
+        // Where the step leaves the entry, unless a callback changes that. Of its stretch in this
+        // step only the last pass's length is heard, so each event sounds once at most.
+        const double last = std::min(handover, entry.loop ? never : pass_end);
+        const double heard_from = std::min(from + dt, last) - animation.duration;
         const double stop = std::min(pass_end, handover);
         entry.time = std::min(from + dt, stop);
         dt = entry.time < stop ? 0 : dt - (stop - from);
         const bool completed = entry.time >= pass_end;
 
         const auto change = track.changes;
-        if (watched && entry.playing()) {
-            fire_events(number, from, completed ? never : entry.time);
+        if (entry.playing()) {
+            fire_events(number, std::max(from, heard_from), completed ? never : entry.time);
         }
         if (completed && track.changes == change) {
             ++entry.passes;

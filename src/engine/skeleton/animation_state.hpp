@@ -29,8 +29,9 @@ private:
 /// holds its last pose until another follows. Times are seconds. Callbacks may change any track.
 class AnimationState {
 public:
-    /// A longer step is time that nobody watched: its events are dropped, and of the loops that it
-    /// spans only the last few are reported.
+    /// Of the loops that a longer step spans only the last few are reported. In any step an entry
+    /// fires each of its events once at most: those of the stretch, one pass long, that the step
+    /// ends its part with. So what is shown after a long step is heard, but it is not replayed.
     static constexpr float longest_watched_step = 1;
     static constexpr int most_loops_reported = 3;
 
