@@ -35,7 +35,7 @@ Picture::Picture(DecodedImage image)
                 common_alpha &= row[x].a;
                 most_alpha = std::max<unsigned>(most_alpha, row[x].a);
             }
-            const std::size_t index = static_cast<std::size_t>(y / cell * columns_ + column);
+            const auto index = static_cast<std::size_t>(y / cell) * columns_ + column;
             if (any_alpha != 0) inked_cells_[index] = true;
             if (most_alpha >= solid_alpha) solid_cells_[index] = true;
         }
