@@ -5,12 +5,19 @@
 namespace dovrana {
 
 ReadAhead::ReadAhead(int threads, Decode decode) : decode_(std::move(decode)) {
-    for (int i = 0; i < threads; ++i) {
-        workers_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        stop();  // the workers that did start
+        throw;
     }
 }
 
 ReadAhead::~ReadAhead() {
+    stop();
+}
+
+void ReadAhead::stop() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;

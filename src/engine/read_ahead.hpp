@@ -40,6 +40,7 @@ private:
 
     void run(Job& job) const;
     void work();
+    void stop();
 
     Decode decode_;
     std::map<std::string, std::shared_ptr<Job>> wishes_;  // the main thread's alone
