@@ -49,8 +49,9 @@ Duration time_of(const Callback& work) {
 
 bool look_alike(const Bitmap& ours, const BareReference::Image& theirs) {
     constexpr int rounding = 8;
-    return std::ranges::equal(
-        std::as_bytes(std::span(ours.pixels)), theirs.rgba,
+    const auto bytes = std::as_bytes(std::span(ours.pixels));
+    return std::equal(
+        bytes.begin(), bytes.end(), theirs.rgba.begin(), theirs.rgba.end(),
         [](std::byte a, std::uint8_t b) { return std::abs(static_cast<int>(a) - b) <= rounding; });
 }
 

@@ -25,7 +25,7 @@ double milliseconds_of(const Callback& work) {
 }
 
 double quantile(std::vector<double> values, double part) {
-    std::ranges::sort(values);
+    std::sort(values.begin(), values.end());
     return values.at(static_cast<std::size_t>(part * static_cast<double>(values.size() - 1)));
 }
 
@@ -128,7 +128,9 @@ public:
 private:
     void draw() {
         const double update = Duration(RealClock::now() - frame_start_).count();
-        if (updates.empty() || update > std::ranges::max(updates)) slowest_update_in = game.scene();
+        if (updates.empty() || update > *std::max_element(updates.begin(), updates.end())) {
+            slowest_update_in = game.scene();
+        }
         updates.push_back(update);
         frames_.push_back(update +
                           milliseconds_of([this] { game.renderer.present(game.engine.paint()); }));

@@ -12,7 +12,8 @@ constexpr Duration wound_fade_interval = 10ms;
 constexpr int wound_fade_steps = 100;
 
 const ThornPlace* find_thorn(std::string_view id) {
-    const auto found = std::ranges::find(thorn_places, id, &ThornPlace::id);
+    const auto found = std::find_if(thorn_places.begin(), thorn_places.end(),
+                                    [&](const ThornPlace& each) { return each.id == id; });
     return found == thorn_places.end() ? nullptr : &*found;
 }
 

@@ -58,7 +58,8 @@ void Emitter::stop() {
 }
 
 bool Emitter::is_active() const {
-    return std::ranges::any_of(streams_, &Stream::active);
+    return std::any_of(streams_.begin(), streams_.end(),
+                       [](const Stream& stream) { return stream.active; });
 }
 
 void Emitter::follow(Node* target, Vec2 offset) {

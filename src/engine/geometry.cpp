@@ -72,7 +72,7 @@ bool point_in_polygon(Vec2 point, std::span<const Vec2> polygon) {
 std::vector<std::uint16_t> triangulate(std::span<const Vec2> polygon) {
     std::vector<std::uint16_t> ring(polygon.size());
     std::iota(ring.begin(), ring.end(), 0);
-    if (signed_area(polygon) < 0) std::ranges::reverse(ring);
+    if (signed_area(polygon) < 0) std::reverse(ring.begin(), ring.end());
 
     const auto corner_at = [&](std::size_t i) {
         return std::array{ring[(i + ring.size() - 1) % ring.size()], ring[i],
@@ -80,7 +80,8 @@ std::vector<std::uint16_t> triangulate(std::span<const Vec2> polygon) {
     };
     const auto is_ear = [&](const std::array<std::uint16_t, 3>& corner) {
         const Vec2 a = polygon[corner[0]], b = polygon[corner[1]], c = polygon[corner[2]];
-        return cross(b - a, c - b) >= 0 && std::ranges::none_of(ring, [&](std::uint16_t index) {
+        return cross(b - a, c - b) >= 0 &&
+               std::none_of(ring.begin(), ring.end(), [&](std::uint16_t index) {
                    const Vec2 p = polygon[index];
                    return p != a && p != b && p != c && cross(b - a, p - a) >= 0 &&
                           cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;

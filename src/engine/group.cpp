@@ -46,7 +46,8 @@ void Group::settle(std::unique_ptr<Node> made) {
 }
 
 std::unique_ptr<Node> Group::release(Node& child) {
-    const auto found = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&](const auto& each) { return each.get() == &child; });
     if (found == children_.end()) return nullptr;  // it is still being constructed
     auto released = std::move(*found);
     children_.erase(found);

@@ -198,7 +198,8 @@ void Painter::emit(std::span<const Vertex> convex) {
     std::vector<Vertex> clipped;
     for (const Edge& edge : edges_) {
         const auto depth = [&](const Vertex& v) { return edge.a * v.x + edge.b * v.y + edge.c; };
-        if (std::ranges::all_of(convex, [&](const Vertex& v) { return depth(v) >= 0; })) continue;
+        const auto inside = [&](const Vertex& v) { return depth(v) >= 0; };
+        if (std::all_of(convex.begin(), convex.end(), inside)) continue;
         clipped = cut(convex, depth);
         convex = clipped;
     }

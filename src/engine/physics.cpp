@@ -99,7 +99,8 @@ public:
     }
 
     std::size_t count() const {
-        return std::ranges::count_if(bodies_, [](const auto& body) { return body->alive(); });
+        return static_cast<std::size_t>(std::count_if(
+            bodies_.begin(), bodies_.end(), [](const auto& body) { return body->alive(); }));
     }
 
     void remove_the_dead() {

@@ -5,9 +5,25 @@
 namespace dovrana {
 
 ReadAhead::ReadAhead(int threads, Decode decode) : decode_(std::move(decode)) {
-    for (int i = 0; i < threads; ++i) {
-        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    try {
+        for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        stop();  // the workers that did start
+        throw;
     }
+}
+
+ReadAhead::~ReadAhead() {
+    stop();
+}
+
+void ReadAhead::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 void ReadAhead::wish_for(const std::vector<std::string>& paths) {
@@ -41,9 +57,11 @@ void ReadAhead::run(Job& job) const {
     });
 }
 
-void ReadAhead::work(const std::stop_token& stop) {
+void ReadAhead::work() {
     std::unique_lock lock(mutex_);
-    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
         auto job = queue_.front().lock();
         queue_.pop_front();
         lock.unlock();

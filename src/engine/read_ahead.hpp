@@ -20,6 +20,10 @@ public:
     using Decode = std::function<std::shared_ptr<const Picture>(const std::string& path)>;
 
     ReadAhead(int threads, Decode decode);
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+    /// Stops the workers once their current picture is done, and waits for them.
+    ~ReadAhead();
 
     /// Starts on these, in order, and forgets every earlier wish that is not among them.
     void wish_for(const std::vector<std::string>& paths);
@@ -35,14 +39,16 @@ private:
     };
 
     void run(Job& job) const;
-    void work(const std::stop_token& stop);
+    void work();
+    void stop();
 
     Decode decode_;
     std::map<std::string, std::shared_ptr<Job>> wishes_;  // the main thread's alone
     std::mutex mutex_;
-    std::condition_variable_any queued_;
+    std::condition_variable queued_;
     std::deque<std::weak_ptr<Job>> queue_;
-    std::vector<std::jthread> workers_;  // last, so that they stop first
+    bool stopping_ = false;             // under mutex_
+    std::vector<std::thread> workers_;  // last, so that they stop first (joined in the destructor)
 };
 
 }  // namespace dovrana

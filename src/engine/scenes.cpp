@@ -53,15 +53,15 @@ void Scenes::set_outlook(std::string name, Outlook outlook) {
 void Scenes::expect(std::string_view name) {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
-    std::ranges::copy(here.later, std::back_inserter(prefixes));
+    prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
     std::vector<std::string> scenes = here.next;
     scenes.insert(scenes.begin(), std::string(name));
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
     std::vector<std::string> except;
     for (const std::string& scene : scenes) {
         const Outlook& there = outlooks_[scene];
-        std::ranges::copy(there.pictures, std::back_inserter(prefixes));
-        std::ranges::copy(there.later, std::back_inserter(except));
+        prefixes.insert(prefixes.end(), there.pictures.begin(), there.pictures.end());
+        except.insert(except.end(), there.later.begin(), there.later.end());
     }
     engine_.pictures.expect(prefixes, except);
 }

@@ -27,7 +27,8 @@ Sprite::Sprite(Group& parent, Sheet sheet, std::vector<Sequence> sequences)
 }
 
 void Sprite::set_sequence(std::string_view name) {
-    const auto found = std::ranges::find(sequences_, name, &Sequence::name);
+    const auto found = std::find_if(sequences_.begin(), sequences_.end(),
+                                    [&](const Sequence& each) { return each.name == name; });
     if (found == sequences_.end() || found->frames.empty()) {
         throw std::invalid_argument(sheet_.path + " has no sequence " + std::string(name));
     }

@@ -81,12 +81,13 @@ bool Stage::offer(Group& top, const Touch& touch) {
     // The order is settled first, since listeners move and destroy nodes.
     std::vector<Node*> order;
     for (Node* node : hits) {
-        for (; node && std::ranges::find(order, node) == order.end(); node = node->parent()) {
+        for (; node && std::find(order.begin(), order.end(), node) == order.end();
+             node = node->parent()) {
             order.push_back(node);
         }
     }
-    return std::ranges::any_of(
-        order, [&](Node* node) { return node->listening && node->touched.emit(touch); });
+    return std::any_of(order.begin(), order.end(),
+                       [&](Node* node) { return node->listening && node->touched.emit(touch); });
 }
 
 }  // namespace dovrana

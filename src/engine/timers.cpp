@@ -24,7 +24,8 @@ void Timers::update() {
     while (true) {
         std::erase_if(due, [this](const auto& timer) { return !is_due(*timer); });
         if (due.empty()) return;
-        fire(**std::ranges::min_element(due, {}, &Timer::due));
+        fire(**std::min_element(due.begin(), due.end(),
+                                [](const auto& a, const auto& b) { return a->due < b->due; }));
     }
 }
 

@@ -22,7 +22,8 @@ char32_t take_first(std::string_view& text) {
     const int marks = std::countl_one(lead);
     const auto more = static_cast<std::size_t>(marks - 1);
     if (marks < 2 || marks > 4 || text.size() < more ||
-        !std::ranges::all_of(text.substr(0, more), is_continuation)) {
+        !std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(more),
+                     is_continuation)) {
         return replacement;
     }
     char32_t code = lead & (0x7f >> marks);

@@ -50,9 +50,11 @@ bool in_provider_set(std::string_view key, const Settings& build) {
     const std::string& mode = build.ads_provider_mode;
     if (mode == "fyber") return key == "fyber" || key == "admob";
     if (mode == "appodeal") return key == "appodeal" || key == "chartboost";
-    return mode == "config" && std::ranges::any_of(provider_table, [&](const Availability& row) {
-               return row.key == key && row.at(build.targetPlatform);
-           });
+    return mode == "config" && std::any_of(std::begin(provider_table), std::end(provider_table),
+                                           [&](const Availability& row) {
+                                               return row.key == key &&
+                                                      row.at(build.targetPlatform);
+                                           });
 }
 
 }  // namespace dovrana

@@ -32,7 +32,9 @@ std::string read_version(const json& row) {
     constexpr std::size_t longest = 256;
     const std::string version = as_text(member(row, "v")).value_or("0");
     const auto is_graphic = [](char c) { return c > ' ' && c <= '~'; };
-    return version.size() <= longest && std::ranges::all_of(version, is_graphic) ? version : "0";
+    return version.size() <= longest && std::all_of(version.begin(), version.end(), is_graphic)
+               ? version
+               : "0";
 }
 
 /// Older versions of the game read the same document, so a network's plain key may be theirs.

@@ -10,7 +10,7 @@ bool is_plain_file_name(std::string_view name) {
         return c < ' ' || c == 0x7f || c == '/' || c == '\\' || c == ':';
     };
     return !name.empty() && name.size() <= longest && name != "." && name != ".." &&
-           std::ranges::none_of(name, is_forbidden);
+           std::none_of(name.begin(), name.end(), is_forbidden);
 }
 
 }  // namespace dovrana

@@ -47,7 +47,8 @@ std::string Room::picture(std::string_view name) const {
 }
 
 bool Room::in_zone(Vec2 point, std::span<const Zone> zones) const {
-    return std::ranges::any_of(zones, [&](const Zone& zone) { return in_zone(point, zone); });
+    return std::any_of(zones.begin(), zones.end(),
+                       [&](const Zone& zone) { return in_zone(point, zone); });
 }
 
 void Room::act(const Script& script) {
@@ -73,8 +74,8 @@ void Room::tick() {
     const IdleClock::Tick now = idle_clock_.tick(engine().clock, random());
     if (now.idle_due && open_ && is_hand_free()) {
         if (rndSad) act(prompt_script());
-        const auto next = std::ranges::find_if(
-            tools_, [](const Handle<Tool>& tool) { return tool->is_needed(); });
+        const auto next = std::find_if(tools_.begin(), tools_.end(),
+                                       [](const Handle<Tool>& tool) { return tool->is_needed(); });
         if (next != tools_.end()) (*next)->prompt();
     }
     patient_->update(now.dt);

@@ -100,7 +100,9 @@ void GameServices::show_leaderboard(const std::string& id,
                                     GameServicesPlugin::LeaderboardOptions options) {
     if (!require_player()) return;
     if (id.empty()) return plugin_.show_all_leaderboards();
-    if (std::ranges::count(time_spans, options.time_span) == 0) options.time_span.clear();
+    if (std::find(time_spans.begin(), time_spans.end(), options.time_span) == time_spans.end()) {
+        options.time_span.clear();
+    }
     plugin_.show_leaderboard(id, options);
 }
 

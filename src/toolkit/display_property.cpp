@@ -30,7 +30,8 @@ bool set_number(Node& node, std::string_view name, double number) {
         {"width", leaf ? &leaf->width : nullptr, 0},
         {"height", leaf ? &leaf->height : nullptr, 0},
     };
-    const auto field = std::ranges::find(fields, name, &Field::name);
+    const auto field = std::find_if(std::begin(fields), std::end(fields),
+                                    [&](const Field& each) { return each.name == name; });
     if (field == std::end(fields) || !field->value) return false;
     *field->value = std::clamp(static_cast<float>(number), field->least, field->most);
     return true;

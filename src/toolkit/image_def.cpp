@@ -19,7 +19,8 @@ AddedImage new_sprite(const ImageDef& def, Group& parent) {
     const auto& [layout, sequences] = *def.sprite_data;
     Sheet sheet(parent.engine(), def.image, layout);
     Sprite& sprite = parent.add<Sprite>(sheet, sequences);
-    if (std::ranges::count(sequences, def.sequence, &Sequence::name) > 0) {
+    const auto named = [&](const Sequence& sequence) { return sequence.name == def.sequence; };
+    if (std::any_of(sequences.begin(), sequences.end(), named)) {
         sprite.set_sequence(def.sequence);
     }
     if (!def.no_autoplay) sprite.play();

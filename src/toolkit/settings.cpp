@@ -23,7 +23,8 @@ constexpr std::array stores{
 };
 
 const Store& store_of(Target target) {
-    return *std::ranges::find(stores, target, &Store::target);
+    return *std::find_if(stores.begin(), stores.end(),
+                         [&](const Store& store) { return store.target == target; });
 }
 
 std::string review_url(Target target, const std::string& sku, const Deployment& deployment) {
@@ -55,7 +56,8 @@ std::string name_of(Target target) {
 }
 
 std::optional<Target> target_named(std::string_view name) {
-    const auto found = std::ranges::find(stores, name, &Store::name);
+    const auto found = std::find_if(stores.begin(), stores.end(),
+                                    [&](const Store& store) { return store.name == name; });
     return found == stores.end() ? std::nullopt : std::optional(found->target);
 }
 

@@ -186,7 +186,9 @@ SoundTable make_sound_table(const std::string& file_type) {
 std::vector<std::string> event_sounds(const SoundTable& table, std::string_view event) {
     if (event == "tissue") return {"tissue"};
     if (!event.starts_with("b_") && !event.starts_with("g_")) return {};
-    const auto* row = std::ranges::find(body_events, event.substr(2), &EventRow::event);
+    const std::string_view rest = event.substr(2);
+    const auto* row = std::find_if(std::begin(body_events), std::end(body_events),
+                                   [&](const EventRow& each) { return each.event == rest; });
     if (row == std::end(body_events)) return {};
     const std::string body(row->sound.starts_with('_') ? event.substr(0, 1) : "");
     return takes_of(table, body + std::string(row->sound));

@@ -1,7 +1,6 @@
 #include "toolkit/strings.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <memory>
@@ -30,18 +29,47 @@ std::vector<std::string> my_split(std::string_view text, std::string_view separa
     }
 }
 
+namespace {
+
+/// Printed as printf would in the "C" locale, whatever the locale of the device.
+template <class Number>
+std::string printed(Number number, std::ios_base::fmtflags style, int precision) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.flags(style);
+    text << std::setprecision(precision) << number;
+    return text.str();
+}
+
+/// Whether the text reads back as exactly that float.
+bool reads_back(const std::string& text, float number) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    float read = 0;
+    return static_cast<bool>(stream >> read) && read == number;
+}
+
+/// The shortest text of that style which reads back as the number.
+std::string shortest(float number, std::ios_base::fmtflags style, int most_precision) {
+    for (int precision = 0;; ++precision) {
+        std::string text = printed(number, style, precision);
+        if (precision == most_precision || reads_back(text, number)) return text;
+    }
+}
+
+}  // namespace
+
 std::string format_number(double number) {
-    std::array<char, 32> digits{};
-    char* const first = digits.data();
-    return {
-        first,
-        std::to_chars(first, first + digits.size(), number, std::chars_format::general, 14).ptr};
+    return printed(number, std::ios_base::fmtflags{}, 14);
 }
 
 std::string format_number(float number) {
-    std::array<char, 32> digits{};
-    char* const first = digits.data();
-    return {first, std::to_chars(first, first + digits.size(), number).ptr};
+    if (std::isnan(number)) return std::signbit(number) ? "-nan" : "nan";
+    if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+    // The shorter of the fixed and the scientific forms, and the fixed one when they are as long.
+    std::string fixed = shortest(number, std::ios_base::fixed, 160);
+    std::string scientific = shortest(number, std::ios_base::scientific, 9);
+    return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
 std::string format_fixed(double number, int decimals) {
@@ -61,10 +89,23 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 }
 
 std::optional<double> parse_number(std::string_view text) {
+    // A sign of its own, a space or a hexadecimal prefix is not part of a decimal number.
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(digits[0])) || digits[0] == '.') ||
+        digits.find_first_of("xX") != digits.npos) {
+        return std::nullopt;
+    }
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     double number = 0;
-    const char* const last = std::to_address(text.end());
-    const auto [end, error] = std::from_chars(std::to_address(text.begin()), last, number);
-    if (error != std::errc{} || end != last || !std::isfinite(number)) return std::nullopt;
+    stream >> std::noskipws >> number;
+    if (!stream || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    // Too small a number is not read as zero.
+    const std::string_view mantissa = digits.substr(0, digits.find_first_of("eE"));
+    if (number == 0 && mantissa.find_first_of("123456789") != mantissa.npos) return std::nullopt;
     return number;
 }
 

@@ -78,7 +78,8 @@ TEST_P(PatientArtTest, EveryAnimationIsThereKeysThePupilsAndNamesItsOwnSounds) {
             return (curve.bone == 16 || curve.bone == 17) &&
                    (curve.property == &BonePose::x || curve.property == &BonePose::y);
         };
-        EXPECT_EQ(std::ranges::count_if(animation.curves, moves_a_pupil), 4);
+        EXPECT_EQ(std::count_if(animation.curves.begin(), animation.curves.end(), moves_a_pupil),
+                  4);
         for (const AnimationEvent& event : animation.events) {
             EXPECT_TRUE(event.name == "tissue" || event.name[0] == GetParam()[0]) << event.name;
             EXPECT_FALSE(event_sounds(context.sounds.sounds_def, event.name).empty()) << event.name;

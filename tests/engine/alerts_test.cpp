@@ -19,7 +19,8 @@ struct AlertsTest : EngineTest {
         wait(200ms);
         std::vector<Sighting> shown;
         engine.stage.overlay.look(1, shown);
-        const auto found = std::ranges::find(shown, label, &Sighting::name);
+        const auto found = std::find_if(shown.begin(), shown.end(),
+                                        [&](const Sighting& seen) { return seen.name == label; });
         ASSERT_NE(found, shown.end());
         EXPECT_TRUE(engine.screen.area().contains(found->position));
         tap(found->position);

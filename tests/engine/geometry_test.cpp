@@ -31,14 +31,14 @@ TEST(GeometryTest, APointOnASharedBorderLiesInExactlyOnePolygon) {
     std::vector<std::vector<Vec2>> slices;
     for (std::size_t i = 0; i < rim.size(); ++i) {
         slices.push_back({hub, rim[i], rim[(i + 1) % rim.size()]});
-        if (i % 2 == 1) std::ranges::reverse(slices.back());
+        if (i % 2 == 1) std::reverse(slices.back().begin(), slices.back().end());
     }
     for (const Vec2 end : rim) {
         for (float t = 0; t < 0.99f; t += 0.01f) {
             const auto holds = [&](auto& slice) {
                 return point_in_polygon(mix(hub, end, t), slice);
             };
-            ASSERT_EQ(std::ranges::count_if(slices, holds), 1) << t;
+            ASSERT_EQ(std::count_if(slices.begin(), slices.end(), holds), 1) << t;
         }
     }
     EXPECT_FALSE(point_in_polygon({20, 0}, rim));
@@ -48,8 +48,8 @@ TEST(GeometryTest, APointOnASharedBorderLiesInExactlyOnePolygon) {
 TEST(GeometryTest, TrianglesCoverAConcavePolygonWhicheverWayItRuns) {
     std::vector<Vec2> cup{{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0}, {3, 1}, {3, 3}, {0, 3}};
     for (int turn = 0; turn < 18; ++turn) {
-        std::ranges::rotate(cup, cup.begin() + 1);
-        if (turn == 9) std::ranges::reverse(cup);
+        std::rotate(cup.begin(), cup.begin() + 1, cup.end());
+        if (turn == 9) std::reverse(cup.begin(), cup.end());
         const auto corners = triangulate(cup);
         float area = 0;
         for (std::size_t i = 0; i < corners.size(); i += 3) {

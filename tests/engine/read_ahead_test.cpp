@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <semaphore>
+#include <thread>
+#include <vector>
 
 namespace dovrana {
 namespace {
@@ -28,6 +30,20 @@ TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
     EXPECT_EQ(reader.take("ccc")->size().width, 3);
     EXPECT_EQ(reader.take("ccc"), nullptr);
     EXPECT_EQ(decodes, 4);
+}
+
+TEST(ReadAhead, WithoutThreadsDecodesOnTheTakingThread) {
+    std::vector<std::thread::id> decoded_on;
+    ReadAhead reader(0, [&](const std::string& path) {
+        decoded_on.push_back(std::this_thread::get_id());
+        return std::make_shared<Picture>(DecodedImage{Bitmap(static_cast<int>(path.size()), 1)});
+    });
+
+    reader.wish_for({"a", "bb"});
+    EXPECT_TRUE(decoded_on.empty());
+    EXPECT_EQ(reader.take("bb")->size().width, 2);
+    EXPECT_EQ(reader.take("c"), nullptr);
+    EXPECT_EQ(decoded_on, std::vector{std::this_thread::get_id()});
 }
 
 }  // namespace

@@ -94,9 +94,11 @@ TEST_F(AdapterEvents, AreTranslatedByEachNetworksOwnWordsAndByNoOthers) {
         use(key);
         for (const std::string& type : types) {
             for (const std::string& word : words) {
-                const auto* known = std::ranges::find_if(statuses, [&](const Status& status) {
-                    return status.type == type && status.word == word && status.is_known_to(key);
-                });
+                const auto* known = std::find_if(
+                    std::begin(statuses), std::end(statuses), [&](const Status& status) {
+                        return status.type == type && status.word == word &&
+                               status.is_known_to(key);
+                    });
                 EXPECT_EQ(hear(type, word), known == std::end(statuses) ? "" : known->outcome)
                     << key << ": " << type << " " << word;
             }

@@ -102,7 +102,7 @@ std::string AdapterTest::what_happened() {
                 : report);
     }
     for (std::string call : plugins->take_calls()) {
-        std::ranges::replace(call, '"', '\'');
+        std::replace(call.begin(), call.end(), '"', '\'');
         const bool own = call.starts_with(key_ + ".") || call.starts_with("tovaroLib.");
         add(own ? call.substr(call.find('.') + 1) : call);
     }

@@ -127,7 +127,7 @@ TEST_F(HouseAdTest, TheQueryDescribesTheDevice) {
     plugins->results["tovaroLib.Packages"] = fits + "0123456789;b;";
     const json answer{
         {"success", true}, {"request_id", 9007199254740993}, {"assets", server.creative}};
-    server.creative_reply = {.body = answer.dump()};
+    server.creative_reply = Reply{.body = answer.dump()};
     launch();
     EXPECT_EQ(last_init.ADID, "00000000-0000-0000-0000-000000000000");
     EXPECT_EQ(load(), loaded);

@@ -107,7 +107,7 @@ bool Monkey::hears_a_stray(bool repeating) {
     if (!fingers_down_.empty()) return false;
     const std::vector<std::string> heard =
         repeating ? loops_.repeating(game_.engine.audio) : game_.engine.audio.playing();
-    return std::ranges::any_of(heard, [this](const auto& path) {
+    return std::any_of(heard.begin(), heard.end(), [this](const auto& path) {
         return !ambience_.contains(std::filesystem::path(path).stem());
     });
 }
@@ -273,7 +273,7 @@ Vec2 Monkey::aim() {
 
     const Rect screen = game_.engine.screen.area();
     const auto is_shunned = [&](Vec2 place) {
-        return stays_ && std::ranges::any_of(shown, [&](const Sighting& seen) {
+        return stays_ && std::any_of(shown.begin(), shown.end(), [&](const Sighting& seen) {
                    return is_way_out(seen) && seen.bounds.contains(place);
                });
     };

@@ -41,7 +41,7 @@ struct Meetings {
 
     /// Whether a name that it saw begins with that, or has it after a "/".
     bool saw(std::string_view start) const {
-        return std::ranges::any_of(seen, [&](const std::string& name) {
+        return std::any_of(seen.begin(), seen.end(), [&](const std::string& name) {
             return name.starts_with(start) || name.find("/" + std::string(start)) != name.npos;
         });
     }
@@ -160,7 +160,7 @@ private:
 
     /// Breaks off in the middle of the puzzle, or of any step up to the winning card.
     void treat(bool in_puzzle) {
-        const auto& steps = std::ranges::find(treatments(), scene_, &Treatment::scene)->steps;
+        const auto& steps = treatment_of(scene_).steps;
         const int first = random_.between(0, 3);
         const int whole = in_puzzle ? 0 : random_.between(0, 4);
         for (int step = 0; step < whole; ++step) steps[(first + step) % 4].play(player_);

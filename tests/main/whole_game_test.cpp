@@ -19,7 +19,7 @@ const DoorSpec& wanted_door(Player& player) {
     answer_alerts(player);
     await(
         player, [&] { return player.sees("bubble.png"); }, "the bubble");
-    return *std::ranges::find_if(door_specs, [&](const DoorSpec& door) {
+    return *std::find_if(std::begin(door_specs), std::end(door_specs), [&](const DoorSpec& door) {
         return player.find(reception_picture(door.icon)).has_value();
     });
 }
@@ -62,8 +62,10 @@ TEST(WholeGame, IsPlayedFromAFirstStartThroughAllFourDoorsByTouchAlone) {
 double heap_in_kib() {
 #ifdef __SANITIZE_ADDRESS__
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(__GLIBC__)
     const std::size_t bytes = mallinfo2().uordblks + mallinfo2().hblkhd;
+#else
+    const auto bytes = static_cast<std::size_t>(mallinfo().uordblks + mallinfo().hblkhd);
 #endif
     return static_cast<double>(bytes) / 1024;
 }

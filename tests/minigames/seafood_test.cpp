@@ -36,7 +36,9 @@ protected:
         const auto any_twins = [&] {
             std::vector<Rider> seen = riders(player);
             std::erase_if(seen, [](const Rider& rider) { return rider.place.y > 380; });
-            const auto first = std::ranges::adjacent_find(seen, {}, &Rider::pair);
+            const auto first =
+                std::adjacent_find(seen.begin(), seen.end(),
+                                   [](const Rider& a, const Rider& b) { return a.pair == b.pair; });
             if (first != seen.end()) twins = first->pair;
             return twins != nullptr;
         };
@@ -44,7 +46,9 @@ protected:
         for (const Duration wait : {Duration{}, pause - 200ms}) {
             player.wait(wait);
             const std::vector<Rider> seen = riders(player);
-            player.down(std::ranges::find(seen, twins, &Rider::pair)->place);
+            player.down(std::find_if(seen.begin(), seen.end(), [&](const Rider& rider) {
+                            return rider.pair == twins;
+                        })->place);
             player.wait(200ms);
             drop_animal_at(player, twins->spot);
         }

@@ -20,7 +20,8 @@ std::vector<Vec2> targets(const Player& player) {
     for (const Sighting& hive : player.find_all(hive_sheet)) {
         places.push_back(hive.position - Vec2{0, 5});
     }
-    std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.y, place.x); });
+    std::sort(places.begin(), places.end(),
+              [](Vec2 a, Vec2 b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
     return places;
 }
 
@@ -40,9 +41,9 @@ protected:
     }
 
     bool hears_one_of(const std::string& name) const {
-        return std::ranges::any_of(std::string_view("12345"), [&](char take) {
-            return player.is_playing(name + "_0" + take);
-        });
+        const std::string_view takes = "12345";
+        return std::any_of(takes.begin(), takes.end(),
+                           [&](char take) { return player.is_playing(name + "_0" + take); });
     }
 };
 

@@ -17,7 +17,7 @@ std::vector<Vec2> blossoms(const Player& player) {
     for (const auto* kind : {"flover_1.png", "flover_2.png", "flover_3.png"}) {
         for (const Sighting& blossom : player.find_all(kind)) places.push_back(blossom.position);
     }
-    std::ranges::sort(places, {}, &Vec2::x);
+    std::sort(places.begin(), places.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return places;
 }
 

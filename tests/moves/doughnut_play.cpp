@@ -31,9 +31,11 @@ void press(Player& player) {
 std::vector<Sighting> doughnuts_seen(const Player& player) {
     std::vector<Sighting> all;
     for (const auto& [doughnut, button] : matches) {
-        std::ranges::copy(player.find_all(doughnut), std::back_inserter(all));
+        const std::vector<Sighting> found = player.find_all(doughnut);
+        all.insert(all.end(), found.begin(), found.end());
     }
-    std::ranges::sort(all, {}, [](const Sighting& seen) { return seen.position.y; });
+    std::sort(all.begin(), all.end(),
+              [](const Sighting& a, const Sighting& b) { return a.position.y < b.position.y; });
     return all;
 }
 

@@ -25,7 +25,8 @@ Vec2 hit_target(Player& player, std::string_view sheet) {
     // In the middle of the screen a target can be reached, and does not get away in time.
     Vec2 place;
     const auto in_reach = [&] {
-        return std::ranges::any_of(player.find_all(sheet), [&](const Sighting& target) {
+        const std::vector<Sighting> targets = player.find_all(sheet);
+        return std::any_of(targets.begin(), targets.end(), [&](const Sighting& target) {
             place = target.position;
             return std::abs(place.x - 160) < 100;
         });

@@ -113,9 +113,18 @@ HarnessOptions visit(std::string_view scene, int visible_width) {
     return options;
 }
 
+const Treatment& treatment_of(std::string_view scene) {
+    for (const Treatment& treatment : treatments()) {
+        if (treatment.scene == scene) return treatment;
+    }
+    throw std::runtime_error("no treatment in " + std::string(scene));
+}
+
 void play_step(Player& player, std::string_view tool) {
-    const auto treatment = std::ranges::find(treatments(), player.scene(), &Treatment::scene);
-    std::ranges::find(treatment->steps, tool, &TreatmentStep::tool)->play(player);
+    const auto& steps = treatment_of(player.scene()).steps;
+    std::find_if(steps.begin(), steps.end(), [&](const TreatmentStep& step) {
+        return step.tool == tool;
+    })->play(player);
 }
 
 bool is_left_to_do(Player& player, std::string_view key) {

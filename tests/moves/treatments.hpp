@@ -20,6 +20,9 @@ struct Treatment {
 /// One row for each room.
 std::span<const Treatment> treatments();
 
+/// The row of the room that is shown in that scene. Throws when there is none.
+const Treatment& treatment_of(std::string_view scene);
+
 /// Options for a game that starts in that scene, and whose visible area is so wide.
 HarnessOptions visit(std::string_view scene, int visible_width = 320);
 
@@ -64,7 +67,9 @@ protected:
     std::string animation() const { return room.patient().getCurrent()->name; }
 
     bool wears(std::string_view skin) const {
-        return std::ranges::count(player.engine.stage.look(), skin, &Sighting::skin) > 0;
+        const std::vector<Sighting> shown = player.engine.stage.look();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const Sighting& seen) { return seen.skin == skin; });
     }
 
     Player player{visit(Kind::room_spec.scene_name)};

@@ -15,8 +15,8 @@ void tap_to_leave(Player& player, std::initializer_list<std::string_view> pictur
     for (int taps = 0; !has_left(); ++taps) {
         if (taps == 12) throw std::runtime_error("there is no way out of " + from);
         answer_alerts(player);
-        const auto seen =
-            std::ranges::find_if(pictures, [&](auto name) { return player.sees(name); });
+        const auto seen = std::find_if(pictures.begin(), pictures.end(),
+                                       [&](auto name) { return player.sees(name); });
         if (seen != pictures.end()) player.tap_on(*seen);
         player.wait_until(has_left, 1500ms);
     }
@@ -43,7 +43,8 @@ void answer_alerts(Player& player) {
         const std::string label = player.engine.alerts.open()->buttons.back();
         std::vector<Sighting> shown;
         player.engine.stage.overlay.look(1, shown);
-        const auto button = std::ranges::find(shown, label, &Sighting::name);
+        const auto button = std::find_if(shown.begin(), shown.end(),
+                                         [&](const Sighting& seen) { return seen.name == label; });
         if (button != shown.end()) player.tap(button->bounds.center());
         player.wait(100ms);
     }
@@ -56,7 +57,8 @@ void press_play(Player& player) {
 
 void win_minigame(Player& player) {
     const auto plays = all_plays();
-    const Play& play = *std::ranges::find(plays, player.scene(), &Play::scene);
+    const Play& play = *std::find_if(
+        plays.begin(), plays.end(), [&](const Play& each) { return each.scene == player.scene(); });
     if (!player.find("alergic_to.png")) play_up_to(player, play, play.steps);
     tap_to_leave(player, {"nutton_next.png"});
     await_scene(player, play.room);
@@ -72,8 +74,7 @@ void cure_patient(Player& player) {
         await(
             player, [&] { return !room.has_puzzle(); }, "the puzzle to close");
     }
-    const auto treatment = std::ranges::find(treatments(), player.scene(), &Treatment::scene);
-    for (const TreatmentStep& step : treatment->steps) {
+    for (const TreatmentStep& step : treatment_of(player.scene()).steps) {
         if (is_left_to_do(player, step.tool)) step.play(player);
     }
     await(

@@ -100,6 +100,7 @@ TEST_F(DiskFilesTest, AFullOrReadOnlyDiskLeavesTheOldFile) {
     EXPECT_FALSE(DiskFiles(folder / "save/impossible", root.path()).write("a", "x"));
 }
 
+#if GTEST_HAS_DEATH_TEST  // a process of its own to kill
 TEST_F(DiskFilesTest, TheNextRunClearsUpAfterAKilledOne) {
     struct DyingDisk : FileCalls {
         int sync(int) override { _exit(1); }
@@ -112,6 +113,7 @@ TEST_F(DiskFilesTest, TheNextRunClearsUpAfterAKilledOne) {
     EXPECT_EQ(DiskFiles(folder, root.path()).read(documents, "save"), "old");
     EXPECT_THAT(listing(), ElementsAre("save"));
 }
+#endif
 
 TEST(DocumentsFolder, IsInTheDataHomeIfThatIsAbsolute) {
     const ScopedVariable home("HOME", "/home/kim");

@@ -13,7 +13,7 @@ constexpr Pixel blue{0, 0, 255, 255};
 constexpr int side = 30;
 
 std::shared_ptr<Texture> texture_of(decltype(Texture::source) source) {
-    return std::make_shared<Texture>(std::move(source));
+    return std::make_shared<Texture>(Texture{std::move(source)});
 }
 
 /// Three pixels square, with another colour at the top right.

@@ -71,7 +71,7 @@ TEST_F(SdlTypeface, DrawsPremultipliedWhiteAtAnySize) {
     const Bitmap large = face->render("Hello", {80});
     EXPECT_NEAR(large.width, 4 * small.width, 12);
     EXPECT_THAT(large.pixels, testing::Contains(Pixel{255, 255, 255, 255}));
-    EXPECT_TRUE(std::ranges::all_of(large.pixels, [](Pixel p) {
+    EXPECT_TRUE(std::all_of(large.pixels.begin(), large.pixels.end(), [](Pixel p) {
         return p == Pixel{p.a, p.a, p.a, p.a};
     }));
 }

@@ -123,7 +123,8 @@ TEST_F(MixerTest, APausedClipKeepsItsPlace) {
     listen(10'000);
     mixer.set_paused(1, false);
     listen(10'000);
-    EXPECT_EQ(std::ranges::count_if(heard, [](float sample) { return sample != 0; }), 3000);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](float sample) { return sample != 0; }),
+              3000);
 }
 
 TEST_F(MixerTest, ALoudMixIsTurnedDownInsteadOfClipped) {
@@ -165,8 +166,10 @@ TEST(Speaker, TheDeviceGetsTheMix) {
     const auto clip = speaker->load(encode(Samples(700, 0.5f)));
     speaker->set_gain(1, 0.5f);
     speaker->play(1, clip, 2);
-    ASSERT_TRUE(wait_until([&] { return recorded.back() == 0 && std::ranges::max(recorded) > 0; }));
-    EXPECT_EQ(std::ranges::count(recorded, 0.25f), 3 * 700);
+    ASSERT_TRUE(wait_until([&] {
+        return recorded.back() == 0 && *std::max_element(recorded.begin(), recorded.end()) > 0;
+    }));
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), 0.25f), 3 * 700);
 
     speaker->play(2, clip, -1);
     ASSERT_TRUE(reaches(0.5f));

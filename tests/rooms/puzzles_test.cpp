@@ -67,7 +67,7 @@ public:
     /// The first number from 1 that the recipe does not hold.
     static int stranger_to(const std::vector<int>& recipe) {
         int number = 1;
-        while (std::ranges::count(recipe, number) > 0) ++number;
+        while (std::find(recipe.begin(), recipe.end(), number) != recipe.end()) ++number;
         return number;
     }
 
@@ -102,10 +102,9 @@ INSTANTIATE_TEST_SUITE_P(All, PuzzleTest, testing::Values(bees(), lotion(), spra
 
 TEST(LastPuzzle, BackKeyBetweenItsSolvingAndItsStepDoesNotCostTheStar) {
     for (const PuzzleCase& puzzle : {bees(), maze()}) {
-        Player player(visit(puzzle.scene));
+        Player player(dovrana::visit(puzzle.scene));  // not std::visit, which a string also finds
         const Room& room = room_of(player);
-        for (const TreatmentStep& step :
-             std::ranges::find(treatments(), puzzle.scene, &Treatment::scene)->steps) {
+        for (const TreatmentStep& step : treatment_of(puzzle.scene).steps) {
             if (step.tool != puzzle.tool) step.play(player);
         }
         bool pressed = false;
@@ -208,7 +207,7 @@ TEST(ColorPuzzle, EachOfTheElevenRecipesIsSolvedBackwardsToo) {
         await_puzzle(player);
         std::vector<int> recipe = numbers_shown(player, "color_drop_big_", ".png");
         if (solved.insert(recipe).second) {
-            std::ranges::reverse(recipe);
+            std::reverse(recipe.begin(), recipe.end());
             for (const int color : recipe) drop_color(player, color);
             player.wait(1200ms);
             player.expect_solved();

@@ -16,7 +16,10 @@ TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
         Player player(visit(reception_scene, width));
         ASSERT_FLOAT_EQ(player.context.visible_area.width(), static_cast<float>(width));
         auto steps = treatment.steps;
-        std::ranges::sort(steps, {}, &TreatmentStep::tool);
+        const auto by_tool = [](const TreatmentStep& a, const TreatmentStep& b) {
+            return a.tool < b.tool;
+        };
+        std::sort(steps.begin(), steps.end(), by_tool);
         do {
             std::string order = "at width " + std::to_string(width) + ":";
             for (const TreatmentStep& step : steps) order += " " + std::string(step.tool);
@@ -44,7 +47,7 @@ TEST_P(EveryRoom, GivesOneStarForItsToolsInAnyOrderAtAnyWidth) {
             player.tap(content_center);
             ASSERT_TRUE(player.wait_for_scene(reception_scene));
             ASSERT_EQ(player.saved_stars(), stars + 1);
-        } while (std::ranges::next_permutation(steps, {}, &TreatmentStep::tool).found);
+        } while (std::next_permutation(steps.begin(), steps.end(), by_tool));
     }
 }
 

@@ -37,7 +37,8 @@ public:
 
     /// Whether a picture or a text is there at a size and a strength that a player would notice.
     bool sees(std::string_view name) const {
-        return std::ranges::any_of(find_all(name), [](const Sighting& seen) {
+        const std::vector<Sighting> found = find_all(name);
+        return std::any_of(found.begin(), found.end(), [](const Sighting& seen) {
             return seen.alpha > 0.05f && seen.bounds.width() > 2;
         });
     }

@@ -15,6 +15,27 @@ TEST(Split, DropsOnlyAnEmptyFirstOrLastField) {
     EXPECT_THAT(split("", "~"), IsEmpty());
 }
 
+TEST(Numbers, AreWrittenShortAndReadOnlyWhenWhole) {
+    EXPECT_EQ(format_number(42.0), "42");
+    EXPECT_EQ(format_number(1800000000.0), "1800000000");
+    EXPECT_EQ(format_number(1.0 / 3), "0.33333333333333");
+    EXPECT_EQ(format_number(1e20), "1e+20");
+    const std::pair<float, std::string_view> floats[] = {
+        {0.3f, "0.3"},        {-2.25f, "-2.25"},           {0.0f, "0"},
+        {100000.0f, "1e+05"}, {123456.0f, "123456"},       {0.0001f, "1e-04"},
+        {0.001f, "0.001"},    {123456789.0f, "123456792"}, {3e38f, "3e+38"},
+    };
+    for (const auto& [number, text] : floats) EXPECT_EQ(format_number(number), text) << text;
+
+    EXPECT_EQ(parse_number("-.5"), -0.5);
+    EXPECT_EQ(parse_number("1E3"), 1000);
+    EXPECT_EQ(parse_number("-0"), 0);
+    for (const std::string_view bad : {"", "-", "+1", " 1", "1 ", "0x10", "1e", "1,5", "inf", "nan",
+                                       "1e400", "1e-400", "12abc", "1.2.3"}) {
+        EXPECT_EQ(parse_number(bad), std::nullopt) << bad;
+    }
+}
+
 TEST(KeyValueFormat, WritesEveryKindOfValueAndReadsItBack) {
     const KeyValues table{.values = {{"a", true}, {"b", 1800000000.0}, {"c", "x"}, {3.0, 0.5}},
                           .tables = {{"d", {{"e", 1.0}, {"f", false}}}}};

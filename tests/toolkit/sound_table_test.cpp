@@ -56,7 +56,7 @@ TEST(SoundTable, EachEventHasItsGroup) {
     for (auto [event, pattern, boy_takes, girl_takes] : groups) {
         for (const auto& [body, takes] : {std::pair{'b', boy_takes}, {'g', girl_takes}}) {
             std::string sound = pattern;
-            std::ranges::replace(sound, '?', body);
+            std::replace(sound.begin(), sound.end(), '?', body);
             std::vector<std::string> members;
             for (int take = 1; take <= takes; ++take) members.push_back(numbered(sound, take));
             if (takes == 0) members = {sound};

@@ -98,7 +98,9 @@ protected:
             }
             EXPECT_GE(refusals, 4) << name;
         }
-        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(game->documents)), 4);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game->documents),
+                                std::filesystem::directory_iterator()),
+                  4);
     }
 };
 

@@ -165,7 +165,8 @@ TEST_F(Effects, EveryCycleOfAShakeDrawsItsOwnLength) {
     std::vector<double> cycles;
     for (std::size_t i = 0; i < 12; i += 2) cycles.push_back(2 * (turns[i + 1] - turns[i]).count());
     EXPECT_THAT(cycles, Each(DoubleNear(5000, 1040)));
-    EXPECT_GT(std::ranges::max(cycles) - std::ranges::min(cycles), 200);
+    const auto [least, most] = std::minmax_element(cycles.begin(), cycles.end());
+    EXPECT_GT(*most - *least, 200);
 }
 
 TEST_F(Effects, ABoundShakeGoesOnFromWhereItWasKept) {

@@ -125,7 +125,8 @@ TEST_F(Widgets, LoadingDotsFlashInAWaveAndLeaveNothingBehind) {
     wait(100ms);
     for (int step = 0; step < 10; ++step) {
         const std::vector<Node*> dots = row.items.all();
-        EXPECT_EQ(std::ranges::max(dots, {}, &Node::alpha), dots[step % 5]) << step;
+        const auto fainter = [](const Node* a, const Node* b) { return a->alpha < b->alpha; };
+        EXPECT_EQ(*std::max_element(dots.begin(), dots.end(), fainter), dots[step % 5]) << step;
         EXPECT_FLOAT_EQ(dots[(step + 1) % 5]->alpha, 0.25f) << step;
         wait(200ms);
     }

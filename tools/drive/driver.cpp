@@ -33,11 +33,12 @@ public:
             throw std::runtime_error(verb + " takes " + std::to_string(count) + " arguments");
         }
         std::array<double, count> result{};
-        std::ranges::transform(words, result.begin(), [least](const std::string& word) {
-            const auto number = parse_number(word);
-            if (number && *number >= least && *number <= limit) return *number;
-            throw std::runtime_error("bad number: " + word);
-        });
+        std::transform(words.begin(), words.end(), result.begin(),
+                       [least](const std::string& word) {
+                           const auto number = parse_number(word);
+                           if (number && *number >= least && *number <= limit) return *number;
+                           throw std::runtime_error("bad number: " + word);
+                       });
         return result;
     }
 

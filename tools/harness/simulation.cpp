@@ -98,7 +98,8 @@ std::optional<Sighting> Simulation::find(std::string_view name) const {
 }
 
 bool Simulation::is_playing(std::string_view name) const {
-    return std::ranges::any_of(engine.audio.playing(), [&](const std::string& path) {
+    const std::vector<std::string> playing = engine.audio.playing();
+    return std::any_of(playing.begin(), playing.end(), [&](const std::string& path) {
         return std::filesystem::path(path).stem() == name;
     });
 }

@@ -40,7 +40,9 @@ std::vector<int> generate_random(Random& random, int n) {
     std::vector<int> numbers;
     while (std::ssize(numbers) < n) {
         const int number = random.between(1, n);
-        if (std::ranges::find(numbers, number) == numbers.end()) numbers.push_back(number);
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+            numbers.push_back(number);
+        }
     }
     return numbers;
 }

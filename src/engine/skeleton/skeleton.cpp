@@ -112,7 +112,9 @@ void Skeleton::apply(const Animation& animation, float time, float weight) {
 
     if (weight < 0.5f) return;  // pictures cannot be blended: they switch half-way
     for (const auto& [slot, keys] : animation.slots) {
-        const auto next = std::ranges::upper_bound(keys, time, {}, &SlotTimeline::Key::time);
+        const auto next =
+            std::upper_bound(keys.begin(), keys.end(), time,
+                             [](float t, const SlotTimeline::Key& key) { return t < key.time; });
         if (next != keys.begin()) shown_[slot] = find_attachment(slot, std::prev(next)->attachment);
     }
 }
@@ -194,7 +196,7 @@ void Skeleton::hit_test(Vec2 point, std::vector<Node*>& hits) {
     const auto under_point = [&](const Piece& piece) {
         return piece.alpha >= least_alpha && box_of(piece, {}).contains(point);
     };
-    if (std::ranges::any_of(pieces_, under_point)) hits.push_back(this);
+    if (std::any_of(pieces_.begin(), pieces_.end(), under_point)) hits.push_back(this);
 }
 
 }  // namespace dovrana

@@ -8,7 +8,8 @@ namespace {
 template <class T>
 std::size_t index_of(const SkeletonData& data, const std::vector<T>& list, std::string_view kind,
                      std::string_view name) {
-    const auto found = std::ranges::find(list, name, &T::name);
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const T& each) { return each.name == name; });
     if (found == list.end()) data.refuse(kind, name);
     return static_cast<std::size_t>(found - list.begin());
 }
@@ -24,7 +25,8 @@ std::optional<std::size_t> Skin::find(std::size_t slot, std::string_view attachm
 }
 
 float Curve::at(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Key& key) { return t < key.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
 
@@ -37,7 +39,8 @@ float Curve::at(float time) const {
 }
 
 const Skin* SkeletonData::find_skin(std::string_view name) const {
-    const auto found = std::ranges::find(skins, name, &Skin::name);
+    const auto found = std::find_if(skins.begin(), skins.end(),
+                                    [&](const Skin& skin) { return skin.name == name; });
     return found == skins.end() ? nullptr : &*found;
 }
 

@@ -155,7 +155,8 @@ void read_skin(const std::string& name, const Json& json, const Atlas& atlas, Sk
 
 template <class Key>
 void require_order(const std::vector<Key>& keys) {
-    require(std::ranges::is_sorted(keys, {}, &Key::time), "keys are out of order");
+    const auto earlier = [](const Key& a, const Key& b) { return a.time < b.time; };
+    require(std::is_sorted(keys.begin(), keys.end(), earlier), "keys are out of order");
 }
 
 Curve read_curve(const Json& json, const SkeletonData& data, std::size_t bone,
@@ -180,7 +181,7 @@ SlotTimeline read_timeline(const Json& json, const SkeletonData& data, std::size
     for (const Json& key : list(json)) {
         const auto name = key.at(1).is_null() ? "" : key.at(1).get<std::string>();
         const auto holds_it = [&](const Skin& skin) { return skin.find(slot, name).has_value(); };
-        if (!name.empty() && std::ranges::none_of(data.skins, holds_it)) {
+        if (!name.empty() && std::none_of(data.skins.begin(), data.skins.end(), holds_it)) {
             data.refuse("attachment", name);
         }
         timeline.keys.push_back({number(key.at(0)), name});

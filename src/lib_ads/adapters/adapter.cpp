@@ -31,7 +31,8 @@ constexpr Operation operations[] = {
 
 /// Null unless the network offers it.
 const Operation* find_operation(AdOperation id, const AdNetwork& network) {
-    const auto* found = std::ranges::find(operations, id, &Operation::id);
+    const auto* found = std::find_if(std::begin(operations), std::end(operations),
+                                     [&](const Operation& each) { return each.id == id; });
     const bool offered = found != std::end(operations) && !(network.*found->step).call.name.empty();
     return offered ? found : nullptr;
 }

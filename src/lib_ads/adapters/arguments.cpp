@@ -19,7 +19,7 @@ NativeValue value_of(const Argument& argument, const Occasion& occasion) {
 }
 
 bool all_present(const std::vector<Source>& sources, const Occasion& occasion) {
-    return std::ranges::none_of(sources, [&](Source source) {
+    return std::none_of(sources.begin(), sources.end(), [&](Source source) {
         return std::holds_alternative<std::monostate>(source(occasion));
     });
 }

@@ -162,7 +162,8 @@ std::optional<CreativeLayout> CreativeLayout::read(const json& layout, Size visi
     for (const json& item : items) {
         if (item.is_object()) result.items.push_back(read_item({item}, visible));
     }
-    std::ranges::stable_sort(result.items, {}, &ItemDef::z);
+    std::stable_sort(result.items.begin(), result.items.end(),
+                     [](const ItemDef& a, const ItemDef& b) { return a.z < b.z; });
     return result;
 }
 

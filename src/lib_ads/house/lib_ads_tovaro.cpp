@@ -111,7 +111,9 @@ bool LibAdsTovaro::is_interstitial_loaded() {
 void LibAdsTovaro::on_adsRequest(const HouseAdEvent& event) {
     if (context_.tovaro_settings.debug) dump(event);
     if (event.name != TovaroAdsEvent.name || event.provider != provider_key) return;
-    const auto row = std::ranges::find(translations, event.status, &Translation::status);
+    const auto row =
+        std::find_if(std::begin(translations), std::end(translations),
+                     [&](const Translation& each) { return each.status == event.status; });
     if (event.type != interstitial_type || row == std::end(translations)) return;
     if (row->is_counted) log("interstitial_" + event.status);
     answer({.action = row->action, .success = row->success, .info = event.info, ._event = event});

@@ -64,7 +64,8 @@ bool FullScreenUnit::passes_over(const Hook& hook) {
 }
 
 void FullScreenUnit::end_lap() {
-    const bool capped = std::ranges::any_of(road_.hooks(), is_capped);
+    const std::vector<Hook>& hooks = road_.hooks();
+    const bool capped = std::any_of(hooks.begin(), hooks.end(), is_capped);
     road_.reset();
     listen_to_.reset();
     set_preload_timer(capped ? rules_.wait_after_capped_lap : wait_after_empty_lap);

@@ -5,7 +5,8 @@
 namespace dovrana {
 
 Road::Road(std::vector<Hook> hooks) : hooks_(std::move(hooks)) {
-    std::ranges::stable_sort(hooks_, {}, &Hook::pr);
+    std::stable_sort(hooks_.begin(), hooks_.end(),
+                     [](const Hook& a, const Hook& b) { return a.pr < b.pr; });
 }
 
 bool Road::advance() {

@@ -91,13 +91,15 @@ void SeafoodGame::enterFrame() {
 }
 
 SeafoodBox& SeafoodGame::box_for(const SeaAnimal& animal) const {
-    return **std::ranges::find_if(boxes_, [&](const auto& box) { return box->is_for(animal); });
+    return **std::find_if(boxes_.begin(), boxes_.end(),
+                          [&](const auto& box) { return box->is_for(animal); });
 }
 
 void SeafoodGame::resolve_drop(SeaAnimal& animal) {
     box_for(animal).hintShake(false);
-    const auto hit = std::ranges::find_if(
-        boxes_, [&](const auto& box) { return box->zone_holds(animal.position()); });
+    const auto hit = std::find_if(boxes_.begin(), boxes_.end(), [&](const auto& box) {
+        return box->zone_holds(animal.position());
+    });
     if (hit == boxes_.end()) return animal.fallOut();
 
     SeafoodBox& box = **hit;

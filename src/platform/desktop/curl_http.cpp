@@ -58,9 +58,10 @@ void CurlHttp::advance_transfers() {
     int count = 0;
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-        const auto entry = std::ranges::find_if(transfers_, [message](const auto& candidate) {
-            return candidate.second->has_handle(message->easy_handle);
-        });
+        const auto entry =
+            std::find_if(transfers_.begin(), transfers_.end(), [message](const auto& candidate) {
+                return candidate.second->has_handle(message->easy_handle);
+            });
         if (message->msg != CURLMSG_DONE || entry == transfers_.end()) continue;
         if (auto response = entry->second->finish(message->data.result)) {
             answers_.push_back({entry->first, std::move(*response)});

@@ -58,7 +58,7 @@ void Mixer::set_gain(int channel, float gain) {
 
 void Mixer::render(std::span<float> samples) {
     take_orders();
-    std::ranges::fill(samples, 0.0f);
+    std::fill(samples.begin(), samples.end(), 0.0f);
     for (Voice& voice : voices_) voice.add_to(samples);
     for (Voice& voice : leaving_) voice.add_to(samples);
     std::erase_if(leaving_, [](const Voice& gone) { return !gone.stream || gone.presence == 0; });

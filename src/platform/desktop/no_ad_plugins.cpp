@@ -51,7 +51,8 @@ constexpr Load loads[] = {
 
 /// Null when there is none.
 const Sender* find_sender(std::string_view Sender::*field, std::string_view value) {
-    const auto* found = std::ranges::find(senders, value, field);
+    const auto* found = std::find_if(std::begin(senders), std::end(senders),
+                                     [&](const Sender& sender) { return sender.*field == value; });
     return value.empty() || found == std::end(senders) ? nullptr : found;
 }
 
@@ -65,7 +66,8 @@ public:
     bool offers(std::string_view) const override { return true; }
 
     NativeValue call(std::string_view request, const NativeArguments& arguments) override {
-        const auto* load = std::ranges::find(loads, request, &Load::request);
+        const auto* load = std::find_if(std::begin(loads), std::end(loads),
+                                        [&](const Load& each) { return each.request == request; });
         if (load != std::end(loads)) {
             host_.events_.push_back({std::string(sender_.event_name), std::string(sender_.key),
                                      std::string(load->type), std::string(sender_.no_ad)});

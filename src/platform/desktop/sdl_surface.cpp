@@ -55,7 +55,8 @@ Surface to_surface(const Bitmap& bitmap) {
     Surface surface(
         SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface) {
-        std::ranges::transform(bitmap.pixels, static_cast<Pixel*>(surface->pixels), straight);
+        std::transform(bitmap.pixels.begin(), bitmap.pixels.end(),
+                       static_cast<Pixel*>(surface->pixels), straight);
     }
     return surface;
 }

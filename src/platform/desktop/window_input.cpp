@@ -100,7 +100,9 @@ void WindowInput::send(FingerEvent in_window, ScreenSize window) {
                             std::clamp<float>(x, 0, screen_.width),
                             std::clamp<float>(y, 0, screen_.height)};
 
-    const auto down = std::ranges::find(fingers_down_, event.finger, &FingerEvent::finger);
+    const auto down =
+        std::find_if(fingers_down_.begin(), fingers_down_.end(),
+                     [&](const FingerEvent& each) { return each.finger == event.finger; });
     if (down == fingers_down_.end()) {
         if (event.phase != TouchPhase::began || suspended_ || event.x != x || event.y != y) return;
         fingers_down_.push_back(event);

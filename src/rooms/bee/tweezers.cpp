@@ -34,7 +34,9 @@ constexpr ThornBox thorn_boxes[] = {
 };
 
 bool has_thorn(const Patient& patient, std::string_view id) {
-    return patient.thorns.contains(std::ranges::find(thorn_places, id, &ThornPlace::id)->skin);
+    const auto place = std::find_if(thorn_places.begin(), thorn_places.end(),
+                                    [&](const ThornPlace& each) { return each.id == id; });
+    return patient.thorns.contains(place->skin);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ struct Recipe {
     std::array<int, 3> slots;  // in the order of the equation; 0 where there is no third
     Color result;
 
-    std::vector<int> ingredients() const { return {slots.begin(), std::ranges::find(slots, 0)}; }
+    std::vector<int> ingredients() const {
+        return {slots.begin(), std::find(slots.begin(), slots.end(), 0)};
+    }
 };
 
 /// Any two ingredients of a long recipe make a short one.
@@ -43,7 +45,11 @@ constexpr Recipe color_recipes[] = {
 
 Color mix_of(const std::set<int>& bottles) {
     for (const Recipe& recipe : color_recipes) {
-        if (std::ranges::is_permutation(recipe.ingredients(), bottles)) return recipe.result;
+        const std::vector<int> ingredients = recipe.ingredients();
+        if (std::is_permutation(ingredients.begin(), ingredients.end(), bottles.begin(),
+                                bottles.end())) {
+            return recipe.result;
+        }
     }
     return bottle_colors.at(*bottles.begin() - 1);
 }
@@ -87,7 +93,8 @@ void ColorsPopup::spawn_drop(int color, float bottle_x) {
 }
 
 void ColorsPopup::judge(int color) {
-    const bool belongs = std::ranges::find(ingredients_, color) != ingredients_.end();
+    const bool belongs =
+        std::find(ingredients_.begin(), ingredients_.end(), color) != ingredients_.end();
     if (!belongs || !colors_in_bottle_.insert(color).second) {
         fillBottle(drops_ > 0 ? colors::black : bottle_colors.at(color - 1));
         return mistake();

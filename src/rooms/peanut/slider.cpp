@@ -59,8 +59,9 @@ void Slider::put(int index, float place) {
 
 void Slider::lay_out_around(int index) {
     const auto off_center = [](const Node* bottle) { return std::abs(bottle->x - center_x); };
-    centered_ =
-        static_cast<int>(std::ranges::min_element(bottles_, {}, off_center) - bottles_.begin());
+    const auto nearer = [&](const Node* a, const Node* b) { return off_center(a) < off_center(b); };
+    centered_ = static_cast<int>(std::min_element(bottles_.begin(), bottles_.end(), nearer) -
+                                 bottles_.begin());
 
     fit_to(index, bottles_.at(index)->x);
     for (const int way : {1, -1}) {

@@ -122,7 +122,8 @@ void SprayPopup::pour(int ingredient) {
 
 void SprayPopup::fillBottle(int ingredient) {
     const bool right =
-        recipe_.contains(ingredient) && std::ranges::count(colors_inside_, ingredient) == 0;
+        recipe_.contains(ingredient) &&
+        std::find(colors_inside_.begin(), colors_inside_.end(), ingredient) == colors_inside_.end();
     if (!right) mistake();
 
     const Color color = ingredient_colors.at(ingredient - 1);

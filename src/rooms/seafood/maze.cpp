@@ -67,8 +67,10 @@ std::vector<MazeTile> maze_tiles(int number) {
     Vec2 center{path.left + cell * static_cast<float>(path.column), -185};
     char entry = 'U';
     for (const char exit : std::string(path.steps) + 'D') {
-        const Piece& piece = *std::ranges::find_if(pieces, [&](const Piece& each) {
-            return std::ranges::is_permutation(each.open_sides, std::array{entry, exit});
+        const std::array ends{entry, exit};
+        const Piece& piece = *std::find_if(pieces.begin(), pieces.end(), [&](const Piece& each) {
+            return std::is_permutation(each.open_sides.begin(), each.open_sides.end(), ends.begin(),
+                                       ends.end());
         });
         tiles.push_back({center, piece.kind, piece.mirrored, piece.outline});
         center += ways.at(sides.find(exit)) * cell;
@@ -78,9 +80,9 @@ std::vector<MazeTile> maze_tiles(int number) {
 }
 
 bool is_in_corridor(Vec2 pill, std::span<const MazeTile> tiles) {
-    return std::ranges::all_of(pill_probes, [&](Vec2 probe) {
-        return std::ranges::any_of(
-            tiles, [&](const MazeTile& tile) { return tile.contains(pill + probe); });
+    return std::all_of(pill_probes.begin(), pill_probes.end(), [&](Vec2 probe) {
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [&](const MazeTile& tile) { return tile.contains(pill + probe); });
     });
 }
 

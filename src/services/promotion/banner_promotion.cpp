@@ -64,7 +64,7 @@ GamesList BannerPromotion::filter_installed(GamesList games) const {
         const auto pieces = split(game.url_store, "=");
         return pieces.size() >= 2 && installed_.contains(pieces[1]);
     };
-    if (!std::ranges::all_of(games, is_installed)) std::erase_if(games, is_installed);
+    if (!std::all_of(games.begin(), games.end(), is_installed)) std::erase_if(games, is_installed);
     return games;
 }
 
@@ -79,7 +79,8 @@ GamesList BannerPromotion::cached_list() const {
 
 /// The server may give one of the default games a new picture, which then has to be fetched.
 bool BannerPromotion::is_bundled(const PromotedGame& game) const {
-    return std::ranges::count(default_list_, game.app_id, &PromotedGame::app_id) > 0 &&
+    const auto same_app = [&](const PromotedGame& each) { return each.app_id == game.app_id; };
+    return std::any_of(default_list_.begin(), default_list_.end(), same_app) &&
            context_.utils.fileExists(resource(icons.name_of(game)), Directory::resources);
 }
 
@@ -127,7 +128,7 @@ void BannerPromotion::load_data() {
 }
 
 bool BannerPromotion::check_download(const GamesList& games) const {
-    return std::ranges::all_of(games, [this](const PromotedGame& game) {
+    return std::all_of(games.begin(), games.end(), [this](const PromotedGame& game) {
         const bool present = has_image(game);
         if (!present) log("missing image for: " + game.app_id);
         return present;

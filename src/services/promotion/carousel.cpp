@@ -160,7 +160,7 @@ bool Carousel::store_list(const GamesList& games) {
 bool Carousel::icons_ready() {
     const GamesList games = cached_list();
     const auto has_icon = [this](const PromotedGame& game) { return icons.has(context_, game); };
-    if (games.empty() || !std::ranges::all_of(games, has_icon)) return false;
+    if (games.empty() || !std::all_of(games.begin(), games.end(), has_icon)) return false;
     newApps = false;
     return true;
 }

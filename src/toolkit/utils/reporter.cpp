@@ -125,7 +125,7 @@ void Reporter::send(const std::string& category, const std::string& action,
 }
 
 std::string Reporter::prepare(std::string text, std::size_t most_bytes) const {
-    std::ranges::replace(text, '\n', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
     text.resize(std::min(text.size(), most_bytes));
     context_.debug_log(tag, "firebase_prep_string: " + text);
     return text;

@@ -14,7 +14,9 @@ namespace {
 const Reader& chosen_reader() {
     const char* name = std::getenv("DOVRANA_READER");
     const auto table = readers();
-    const auto found = std::ranges::find(table, std::string_view(name ? name : ""), &Reader::name);
+    const std::string_view wanted = name ? name : "";
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const Reader& reader) { return reader.name == wanted; });
     if (found != table.end()) return *found;
 
     std::cerr << "DOVRANA_READER must be one of:";

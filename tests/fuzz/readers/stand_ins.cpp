@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 bool is_plain_path(std::string_view path) {
     const bool has_empty_name = path.empty() || path.starts_with('/') || path.ends_with('/') ||
                                 path.find("//") != std::string_view::npos;
-    return !has_empty_name && std::ranges::all_of(split(path, "/"), is_plain_file_name);
+    if (has_empty_name) return false;
+    const std::vector<std::string> names = split(path, "/");
+    return std::all_of(names.begin(), names.end(), is_plain_file_name);
 }
 
 std::string light_copy(const fs::path& file) {

@@ -36,7 +36,7 @@ void set_blend(Blend blend) {
 Shading shading_of(const Batch& batch, std::span<const Vertex> vertices) {
     const auto is_tinted = [](const Vertex& vertex) { return vertex.color != white; };
     return {.textured = batch.texture != nullptr,
-            .colored = std::ranges::any_of(vertices, is_tinted),
+            .colored = std::any_of(vertices.begin(), vertices.end(), is_tinted),
             .masks = std::min(static_cast<int>(batch.masks.size()), Shading::max_masks)};
 }
 
@@ -44,7 +44,7 @@ void place_masks(const Program& program, std::span<const MaskLayer> masks) {
     if (masks.empty()) return;
     std::array<float, 6 * Shading::max_masks> values{};
     auto out = values.begin();
-    for (const MaskLayer& mask : masks) out = std::ranges::copy(mask.to_uv, out).out;
+    for (const MaskLayer& mask : masks) out = std::copy(mask.to_uv.begin(), mask.to_uv.end(), out);
     glUniform2fv(program.to_mask, 3 * static_cast<GLsizei>(masks.size()), values.data());
 }
 
