@@ -2,9 +2,9 @@
 #include "main/game.hpp"
 #include "platform/desktop/desktop_system.hpp"
 #include "platform/desktop/machine.hpp"
-#include "platform/desktop/speakers.hpp"
-#include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/window.hpp"
+#include "platform/sdl/speakers.hpp"
+#include "platform/stand_ins.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -27,7 +27,7 @@ void play(const HostOptions& options) {
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
     Window window("Dovrana", options.screen);
     show_icon(window, machine);
-    const auto speaker = open_speaker();
+    const auto speaker = sdl::open_speaker();
 
     Engine engine(machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),
                   static_cast<std::uint64_t>(system.now()));

@@ -154,7 +154,7 @@ TEST_F(AdapterEvents, OfTheDesktopSayThatThereIsNoAd) {
     const std::pair<Target, std::vector<std::string>> builds[] = {
         {Target::play, all_networks}, {Target::windows, {"admob", "chartboost", "fyber"}}};
     for (const auto& [target, keys] : builds) {
-        installed = desktop::stand_in_plugins().ads;
+        installed = stand_in_plugins().ads;
         build_for(target);
         for (const std::string& key : keys) {
             use(key);

@@ -1,8 +1,8 @@
-#include "platform/desktop/openssl_crypto.hpp"
+#include "platform/sdl/openssl_crypto.hpp"
 
 #include <gtest/gtest.h>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 namespace {
 
 TEST(OpenSslCrypto, EncryptsAsTheOpenSslCommandDoes) {
@@ -34,4 +34,4 @@ TEST(OpenSslCrypto, Base64IsStandardUnbrokenAndStrict) {
 }
 
 }  // namespace
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_codecs.hpp"
+#include "platform/sdl/sdl_codecs.hpp"
 
 #include "support/pixels.hpp"
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 namespace {
 
 using namespace std::string_literals;
@@ -104,4 +104,4 @@ TEST_F(SdlTypeface, BadInputIsHarmless) {
 }
 
 }  // namespace
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

@@ -1,7 +1,7 @@
-#include "platform/desktop/speakers.hpp"
+#include "platform/sdl/speakers.hpp"
 
-#include "platform/desktop/mixer.hpp"
 #include "platform/desktop/temporary_folder.hpp"
+#include "platform/sdl/mixer.hpp"
 #include "support/scoped_variable.hpp"
 
 #include <gmock/gmock.h>
@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 namespace {
 
 using namespace testing;
@@ -30,7 +30,7 @@ std::string read_file(const std::filesystem::path& path) {
 
 std::string encode(const Samples& samples, int format = caf, int rate = mixing_rate,
                    int channels = 1) {
-    const TemporaryFolder folder;
+    const desktop::TemporaryFolder folder;
     SF_INFO info{.samplerate = rate, .channels = channels, .format = format};
     SNDFILE* file = sf_open((folder.path() / "clip").c_str(), SFM_WRITE, &info);
     sf_write_float(file, samples.data(), std::ssize(samples));
@@ -140,7 +140,7 @@ TEST_F(MixerTest, ALoudMixIsTurnedDownInsteadOfClipped) {
 }
 
 TEST(Speaker, TheDeviceGetsTheMix) {
-    const TemporaryFolder folder;
+    const desktop::TemporaryFolder folder;
     const auto recording = folder.path() / "recording";
     const ScopedVariable driver("SDL_AUDIODRIVER", "disk");
     const ScopedVariable file("SDL_DISKAUDIOFILE", recording);
@@ -192,4 +192,4 @@ TEST(Speaker, WithoutADeviceItIsSilentOnTheErrorStreamToo) {
 }
 
 }  // namespace
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

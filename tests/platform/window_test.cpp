@@ -1,8 +1,8 @@
 #include "platform/desktop/window.hpp"
 
-#include "platform/desktop/frame_pacer.hpp"
-#include "platform/desktop/gl/context.hpp"
-#include "platform/desktop/window_input.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/gl/context.hpp"
+#include "platform/sdl/window_input.hpp"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -60,9 +60,9 @@ SDL_Event window(Uint8 what) {
 
 /// In a window that doubles the screen and leaves margins of 100 at its sides.
 std::vector<std::string> log_of(std::initializer_list<SDL_Event> events) {
-    const gl::Video video(gl::Video::Driver::offscreen);
+    const sdl::gl::Video video(sdl::gl::Video::Driver::offscreen);
     Recorder recorder;
-    WindowInput input(recorder, {100, 200});
+    sdl::WindowInput input(recorder, {100, 200});
     for (const SDL_Event& event : events) input.handle(event, {400, 400});
     return recorder.log;
 }
@@ -113,8 +113,8 @@ TEST(FramePacer, TellsSteadyTimeThatKeepsToTheClock) {
     const double steady = frame_time.count();
     for (const auto [even_ms, odd_ms, told_ms] :
          {Case{2, 5, steady}, {21, 8, steady}, {16.683, 16.683, steady}, {20, 20, 20}}) {
-        FramePacer::Time now;
-        FramePacer pacer(now);
+        sdl::FramePacer::Time now;
+        sdl::FramePacer pacer(now);
         constexpr int frames = 2000;
         for (int i = 0; i < frames; ++i) {
             const auto frame = pacer.next(now);

@@ -1,4 +1,4 @@
-#include "platform/desktop/no_service_plugins.hpp"
+#include "platform/no_service_plugins.hpp"
 #include "services/game_services.hpp"
 #include "services/reminders.hpp"
 #include "support/bare_game.hpp"
@@ -18,7 +18,7 @@ using Text = const std::string&;
 using Texts = std::vector<std::string>;
 
 /// Answers at the next poll, and with a failure while `works` is off.
-struct Store : desktop::NoGameServices {
+struct Store : NoGameServices {
     void poll() override {
         for (const Callback& answer : std::exchange(answers, {})) answer();
     }

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_codecs.hpp"
+#include "platform/sdl/sdl_codecs.hpp"
 #include "services/online.hpp"
 #include "services/promotion/banner_promotion.hpp"
 #include "services/promotion/carousel.hpp"
@@ -19,8 +19,7 @@ constexpr UnixTime day = 86400;
 constexpr const char* dot = "crosspromotion_dot.png";
 
 std::string png(int width = 8, int height = 8) {
-    return *desktop::SdlCodecs().encode_image(Bitmap(width, height, {9, 9, 9, 255}),
-                                              ImageFormat::png);
+    return *sdl::SdlCodecs().encode_image(Bitmap(width, height, {9, 9, 9, 255}), ImageFormat::png);
 }
 
 class PromotionTest : public OnlineTest {

@@ -37,7 +37,7 @@ void TestResources::write_file(const std::string& path, std::string_view bytes) 
 }
 
 void TestResources::write_image(const std::string& path, const Bitmap& bitmap) const {
-    write_file(path, desktop::SdlCodecs().encode_image(bitmap, ImageFormat::png).value());
+    write_file(path, sdl::SdlCodecs().encode_image(bitmap, ImageFormat::png).value());
 }
 
 void TestResources::write_image(const std::string& path, int width, int height, Color fill) const {

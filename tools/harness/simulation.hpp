@@ -4,9 +4,9 @@
 #include "harness/virtual_system.hpp"
 #include "platform/desktop/machine.hpp"
 #include "platform/desktop/offscreen_renderer.hpp"
-#include "platform/desktop/speakers.hpp"
-#include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/temporary_folder.hpp"
+#include "platform/sdl/speakers.hpp"
+#include "platform/stand_ins.hpp"
 
 namespace dovrana {
 
@@ -21,7 +21,7 @@ struct SimulationOptions {
     std::filesystem::path resources = baked_resources();
     std::optional<std::string> deployment;  // JSON laid over the bundled deployment
     OperatingSystem os = OperatingSystem::android;
-    Plugins plugins = desktop::stand_in_plugins();
+    Plugins plugins = stand_in_plugins();
     desktop::FileCalls* file_calls = nullptr;
     bool reads_ahead = false;      // it only costs time where frames do not wait for the clock
     std::ostream* echo = nullptr;  // gets what the game prints
@@ -31,7 +31,7 @@ struct SimulationOptions {
 /// finger to play it with. Positions are content units. Nothing is drawn unless asked for.
 class Simulation {
     std::optional<desktop::TemporaryFolder> own_documents_;
-    desktop::SilentSpeaker speaker_;
+    sdl::SilentSpeaker speaker_;
 
 public:
     explicit Simulation(const SimulationOptions& options = {});

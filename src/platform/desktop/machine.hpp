@@ -3,9 +3,9 @@
 #include "platform/deployment.hpp"
 #include "platform/desktop/curl_http.hpp"
 #include "platform/desktop/disk_files.hpp"
-#include "platform/desktop/openssl_crypto.hpp"
-#include "platform/desktop/sdl_codecs.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl/openssl_crypto.hpp"
+#include "platform/sdl/sdl_codecs.hpp"
 
 #include <optional>
 
@@ -26,8 +26,8 @@ struct Machine {
     DiskFiles files;
     Deployment deployment;
     CurlHttp http;
-    SdlCodecs codecs;
-    OpenSslCrypto crypto;
+    sdl::SdlCodecs codecs;
+    sdl::OpenSslCrypto crypto;
 };
 
 }  // namespace dovrana::desktop

@@ -1,14 +1,14 @@
 #include "platform/desktop/offscreen_renderer.hpp"
 
-#include "platform/desktop/gl/context.hpp"
-#include "platform/desktop/gl/painter.hpp"
+#include "platform/sdl/gl/context.hpp"
+#include "platform/sdl/gl/painter.hpp"
 
 namespace dovrana::desktop {
 
 struct OffscreenRenderer::Device {
-    gl::Video video{gl::Video::Driver::offscreen};
-    gl::Context context{video, "", {1, 1}};
-    gl::Painter painter;
+    sdl::gl::Video video{sdl::gl::Video::Driver::offscreen};
+    sdl::gl::Context context{video, "", {1, 1}};
+    sdl::gl::Painter painter;
 };
 
 OffscreenRenderer::OffscreenRenderer() = default;

@@ -1,11 +1,11 @@
 #include "platform/desktop/window.hpp"
 
-#include "platform/desktop/frame_pacer.hpp"
-#include "platform/desktop/gl/context.hpp"
-#include "platform/desktop/gl/painter.hpp"
-#include "platform/desktop/letterbox.hpp"
-#include "platform/desktop/sdl_surface.hpp"
-#include "platform/desktop/window_input.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/gl/context.hpp"
+#include "platform/sdl/gl/painter.hpp"
+#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/sdl_surface.hpp"
+#include "platform/sdl/window_input.hpp"
 
 #include <SDL.h>
 
@@ -25,9 +25,9 @@ constexpr int signal_check_ms = 500;
 ScreenSize first_size(ScreenSize screen) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
-    const Viewport view =
-        letterbox(screen, {std::min(screen.width, desktop.w * desktop_percent / 100),
-                           std::min(screen.height, desktop.h * desktop_percent / 100)});
+    const sdl::Viewport view =
+        sdl::letterbox(screen, {std::min(screen.width, desktop.w * desktop_percent / 100),
+                                std::min(screen.height, desktop.h * desktop_percent / 100)});
     return {view.width, view.height};
 }
 
@@ -39,7 +39,7 @@ void choose_vsync(SDL_Window* window) {
     SDL_GL_SetSwapInterval(is_slow ? 0 : 1);
 }
 
-void pass_events_on(SDL_Window* window, WindowInput& input) {
+void pass_events_on(SDL_Window* window, sdl::WindowInput& input) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_WINDOWEVENT &&
             event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
@@ -57,9 +57,9 @@ struct Window::Device {
     Device(const std::string& title, ScreenSize screen)
         : context(video, title.c_str(), first_size(screen)) {}
 
-    gl::Video video{gl::Video::Driver::display};
-    gl::Context context;
-    gl::Painter painter;
+    sdl::gl::Video video{sdl::gl::Video::Driver::display};
+    sdl::gl::Context context;
+    sdl::gl::Painter painter;
 };
 
 Window::Window(const std::string& title, ScreenSize screen) : screen_(screen) {
@@ -74,7 +74,7 @@ Window::Window(const std::string& title, ScreenSize screen) : screen_(screen) {
 Window::~Window() = default;
 
 void Window::set_icon(const Bitmap& icon) {
-    if (const Surface surface = to_surface(icon)) {
+    if (const sdl::Surface surface = sdl::to_surface(icon)) {
         SDL_SetWindowIcon(device_->context.window(), surface.get());
     }
 }
@@ -86,16 +86,16 @@ void Window::run(Application& application) {
     device_->context.make_current();
     choose_vsync(window);
 
-    WindowInput input(application, screen_);
-    FramePacer pacer(FramePacer::Clock::now());
+    sdl::WindowInput input(application, screen_);
+    sdl::FramePacer pacer(sdl::FramePacer::Clock::now());
     while (true) {
-        const FramePacer::Frame frame = pacer.next(FramePacer::Clock::now());
+        const sdl::FramePacer::Frame frame = pacer.next(sdl::FramePacer::Clock::now());
         std::this_thread::sleep_until(frame.start);
         pass_events_on(window, input);
         while (input.is_suspended() && !input.is_closed()) {
             SDL_WaitEventTimeout(nullptr, signal_check_ms);
             pass_events_on(window, input);
-            pacer = FramePacer(FramePacer::Clock::now());
+            pacer = sdl::FramePacer(sdl::FramePacer::Clock::now());
         }
         if (input.is_closed()) break;
         application.advance(frame.elapsed);

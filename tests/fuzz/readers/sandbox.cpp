@@ -1,7 +1,7 @@
 #include "fuzz/readers/sandbox.hpp"
 
 #include "platform/deployment.hpp"
-#include "platform/desktop/stand_ins.hpp"
+#include "platform/stand_ins.hpp"
 
 namespace dovrana::fuzz {
 namespace {
@@ -41,7 +41,7 @@ Platform Sandbox::platform() {
             http,
             crypto_,
             deployment(),
-            desktop::stand_in_plugins()};
+            stand_in_plugins()};
 }
 
 Settings Sandbox::settings() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/desktop/sdl_codecs.hpp"
-#include "platform/desktop/speakers.hpp"
 #include "platform/files.hpp"
 #include "platform/http.hpp"
+#include "platform/sdl/sdl_codecs.hpp"
+#include "platform/sdl/speakers.hpp"
 
 #include <filesystem>
 #include <set>
@@ -57,7 +57,7 @@ private:
     Id last_id_ = 0;
 };
 
-class QuickCodecs : public desktop::SdlCodecs {
+class QuickCodecs : public sdl::SdlCodecs {
 public:
     /// Drawing letters takes longer than all the rest, so it is only for texts from outside.
     bool real_letters = false;
@@ -66,7 +66,7 @@ public:
     std::unique_ptr<Typeface> open_typeface(std::string bytes) override;
 };
 
-class QuickSpeaker : public desktop::SilentSpeaker {
+class QuickSpeaker : public sdl::SilentSpeaker {
 public:
     std::shared_ptr<Clip> load(std::string bytes) override;
 };
