@@ -1,5 +1,7 @@
 #include "drive/driver.hpp"
 
+#include "main/look.hpp"
+
 #include "toolkit/stored_values.hpp"
 #include "toolkit/strings.hpp"
 
@@ -52,33 +54,6 @@ public:
 private:
     static constexpr double limit = 1e10;
 };
-
-/// To three decimals, and whole numbers without any.
-Json rounded(double value) {
-    const double number = std::round(value * 1000) / 1000;
-    const auto whole = as_whole(number, -1'000'000, 1'000'000);
-    return whole ? Json(*whole) : Json(number);
-}
-
-Json to_json(const Rect& rect) {
-    return {rounded(rect.left), rounded(rect.top), rounded(rect.right), rounded(rect.bottom)};
-}
-
-Json to_json(const Sighting& sighting) {
-    constexpr std::array kinds{"image", "text", "shape", "attachment"};
-    Json node{{kinds.at(static_cast<std::size_t>(sighting.kind)), sighting.name}};
-    if (sighting.kind == Sighting::Kind::attachment) node["skin"] = sighting.skin;
-    node["x"] = rounded(sighting.position.x);
-    node["y"] = rounded(sighting.position.y);
-    node["bounds"] = to_json(sighting.bounds);
-    node["alpha"] = rounded(sighting.alpha);
-    return node;
-}
-
-Json to_json(const Alert* alert) {
-    if (!alert) return nullptr;
-    return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
-}
 
 }  // namespace
 
@@ -142,22 +117,7 @@ Json Driver::run(const std::string& line) {
 }
 
 Json Driver::look() const {
-    const Engine& engine = game_.engine;
-    Json nodes = Json::array();
-    for (const Sighting& sighting : engine.stage.look()) nodes.push_back(to_json(sighting));
-    const Census live = engine.census();
-    return {{"scene", game_.scene()},
-            {"visible", to_json(game_.context.visible_area)},
-            {"nodes", nodes},
-            {"alert", to_json(engine.alerts.open())},
-            {"playing", engine.audio.playing()},
-            {"opened", game_.system.opened},
-            {"errors", game_.system.errors},
-            {"live",
-             {{"nodes", live.nodes},
-              {"timers", live.timers},
-              {"tweens", live.tweens},
-              {"listeners", live.listeners}}}};
+    return dovrana::look(game_.engine, game_.context, game_.system.opened, game_.system.errors);
 }
 
 void Driver::draw_frame() {
