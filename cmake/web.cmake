@@ -15,7 +15,5 @@ endif()
 # Emscripten looks for libraries under its own root only; the prefix becomes a second root.
 list(PREPEND CMAKE_FIND_ROOT_PATH "${DOVRANA_WEB_PREFIX}")
 list(PREPEND CMAKE_PREFIX_PATH "${DOVRANA_WEB_PREFIX}")
-set(OPENSSL_ROOT_DIR "${DOVRANA_WEB_PREFIX}")
-set(OPENSSL_USE_STATIC_LIBS ON)
 # Emscripten's own pkg-config files (GL ES) stay on PKG_CONFIG_LIBDIR, which emcmake sets.
 set(ENV{PKG_CONFIG_PATH} "${DOVRANA_WEB_PREFIX}/lib/pkgconfig")

@@ -4,7 +4,7 @@
 #include "platform/desktop/curl_http.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/platform.hpp"
-#include "platform/sdl/openssl_crypto.hpp"
+#include "platform/sdl/nettle_crypto.hpp"
 #include "platform/sdl/sdl_codecs.hpp"
 
 #include <optional>
@@ -27,7 +27,7 @@ struct Machine {
     Deployment deployment;
     CurlHttp http;
     sdl::SdlCodecs codecs;
-    sdl::OpenSslCrypto crypto;
+    sdl::NettleCrypto crypto;
 };
 
 }  // namespace dovrana::desktop

@@ -4,7 +4,7 @@
 #include "harness/virtual_system.hpp"
 #include "main/game.hpp"
 #include "platform/desktop/offscreen_renderer.hpp"
-#include "platform/sdl/openssl_crypto.hpp"
+#include "platform/sdl/nettle_crypto.hpp"
 
 namespace dovrana::fuzz {
 
@@ -31,7 +31,7 @@ private:
     std::size_t variant_;
     desktop::OffscreenRenderer renderer_;
     QuickSpeaker speaker_;
-    sdl::OpenSslCrypto crypto_;
+    sdl::NettleCrypto crypto_;
 };
 
 /// One run of the game, from the end of its start-up. No scene is entered.

@@ -1,12 +1,12 @@
-#include "platform/sdl/openssl_crypto.hpp"
+#include "platform/sdl/nettle_crypto.hpp"
 
 #include <gtest/gtest.h>
 
 namespace dovrana::sdl {
 namespace {
 
-TEST(OpenSslCrypto, EncryptsAsTheOpenSslCommandDoes) {
-    const OpenSslCrypto crypto;
+TEST(NettleCrypto, EncryptsAsTheOpenSslCommandDoes) {
+    const NettleCrypto crypto;
     const std::string key(32, 'k');
     const std::string iv(16, 'i');
     EXPECT_EQ(crypto.encrypt("sixteen byte txt", key, iv),
@@ -16,8 +16,8 @@ TEST(OpenSslCrypto, EncryptsAsTheOpenSslCommandDoes) {
     EXPECT_FALSE(crypto.encrypt("a", key, ""));
 }
 
-TEST(OpenSslCrypto, Base64IsStandardUnbrokenAndStrict) {
-    const OpenSslCrypto crypto;
+TEST(NettleCrypto, Base64IsStandardUnbrokenAndStrict) {
+    const NettleCrypto crypto;
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
         {"f", "Zg=="},
@@ -28,6 +28,9 @@ TEST(OpenSslCrypto, Base64IsStandardUnbrokenAndStrict) {
         EXPECT_EQ(crypto.base64_encode(bytes), text);
         EXPECT_EQ(crypto.base64_decode(text), bytes);
     }
+    // The bits of the last digit beyond the last byte are ignored.
+    EXPECT_EQ(crypto.base64_decode("Zh=="), "f");
+    EXPECT_EQ(crypto.base64_decode("Zm9="), "fo");
     for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm8*", "    "}) {
         EXPECT_FALSE(crypto.base64_decode(text)) << text;
     }

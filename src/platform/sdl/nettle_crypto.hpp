@@ -4,7 +4,7 @@
 
 namespace dovrana::sdl {
 
-class OpenSslCrypto : public Crypto {
+class NettleCrypto : public Crypto {
 public:
     std::optional<std::string> encrypt(std::string_view plain, std::string_view key,
                                        std::string_view iv) const override;
