@@ -26,6 +26,9 @@ after(async () => {
 
 const keptVersions = () => game.page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('dovrana-site-')));
 
+/// The whole document as the page has it, with the comments around its root.
+const shown = () => game.page.evaluate(() => new XMLSerializer().serializeToString(document)).catch(() => '');
+
 const controlled = () => until('a service worker to control the page', () => game.page.evaluate(() => Boolean(navigator.serviceWorker?.controller)));
 
 test('the manifest names the game, its icons and full-screen portrait play', async () => {
@@ -66,14 +69,14 @@ test('a new build replaces the kept one at the next load', async () => {
 
     await game.reload();
     // The page that the old build showed reloads itself once the new one has taken over.
-    await until('the new build to be shown', async () => (await game.page.content().catch(() => '')).includes(marker), 120);
+    await until('the new build to be shown', async () => (await shown()).includes(marker), 120);
     await game.started();
     assert.deepEqual(await keptVersions(), [`dovrana-site-${version}`]);
 
     await context.setOffline(true);
     try {
         await game.reload();
-        assert.ok((await game.page.content()).includes(marker), 'offline, the new build is kept');
+        assert.ok((await shown()).includes(marker), 'offline, the new build is kept');
     } finally {
         await context.setOffline(false);
     }
