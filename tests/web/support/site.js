@@ -1,0 +1,81 @@
+// The built site, served from 127.0.0.1 as any static server would.
+import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize, relative, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+
+/// What `scripts/build web` makes; DOVRANA_SITE names another.
+export const builtSite = resolve(process.env.DOVRANA_SITE ?? join(repository, 'build/web/site'));
+
+const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+    '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+    '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg', '.svg': 'image/svg+xml',
+    '.ogg': 'audio/ogg', '.ttf': 'font/ttf', '.otf': 'font/otf', '.css': 'text/css',
+    '.data': 'application/octet-stream',
+};
+
+/// Throws, saying what to do, where there is no site to test.
+export function requireSite() {
+    for (const file of ['index.html', 'files.json']) {
+        if (!existsSync(join(builtSite, file))) {
+            throw new Error(`${join(builtSite, file)} is missing: build the site with "scripts/build web" first`);
+        }
+    }
+    return builtSite;
+}
+
+/// A copy of the site in a folder of its own, which a test may change.
+export function copySite() {
+    const folder = mkdtempSync(join(tmpdir(), 'dovrana-site-'));
+    cpSync(requireSite(), folder, { recursive: true });
+    return {
+        folder,
+        /// The path, relative to the site, of the file whose relative path ends so.
+        find(ending) {
+            const walk = (at) => {
+                for (const name of readdirSync(at)) {
+                    const path = join(at, name);
+                    if (statSync(path).isDirectory()) {
+                        const found = walk(path);
+                        if (found) return found;
+                    } else if (relative(folder, path).split(sep).join('/').endsWith(ending)) {
+                        return relative(folder, path);
+                    }
+                }
+                return undefined;
+            };
+            return walk(folder);
+        },
+        read: (path) => readFileSync(join(folder, path)),
+        write: (path, bytes) => writeFileSync(join(folder, path), bytes),
+        remove: () => rmSync(folder, { recursive: true, force: true }),
+    };
+}
+
+/// Serves a folder on 127.0.0.1 at an ephemeral port. Every answer must be checked again, so that
+/// only the service worker keeps files.
+export async function serveFolder(folder) {
+    const server = createServer((request, response) => {
+        let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        if (path.endsWith('/')) path += 'index.html';
+        const file = normalize(join(folder, path));
+        if (!file.startsWith(folder + sep) || !existsSync(file) || !statSync(file).isFile()) {
+            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+            return;
+        }
+        response.writeHead(200, {
+            'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+            'Cache-Control': 'no-cache',
+        });
+        response.end(request.method === 'HEAD' ? undefined : readFileSync(file));
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    return {
+        origin: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+    };
+}
