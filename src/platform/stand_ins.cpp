@@ -4,6 +4,9 @@
 #include "platform/no_ad_plugins.hpp"
 #include "platform/no_service_plugins.hpp"
 
+#include <stdexcept>
+#include <utility>
+
 namespace dovrana {
 namespace {
 
@@ -32,6 +35,23 @@ Plugins stand_in_plugins() {
             .game_analytics = analytics,
             .ads = std::make_shared<NoAdPlugins>(),
             .services = std::make_shared<NoServicePlugins>()};
+}
+
+Http::Id NoNetwork::start(const HttpRequest& request) {
+    answers_.push_back({.id = ++last_id_, .response = {.error = "no network: " + request.url}});
+    return last_id_;
+}
+
+void NoNetwork::cancel(Id id) {
+    std::erase_if(answers_, [id](const Answer& answer) { return answer.id == id; });
+}
+
+std::vector<Http::Answer> NoNetwork::poll() {
+    return std::exchange(answers_, {});
+}
+
+Bitmap NoDrawing::capture(const DrawList&) {
+    throw std::runtime_error("this machine cannot draw");
 }
 
 }  // namespace dovrana

@@ -1,5 +1,6 @@
 #include "clinic/patient_thorns.hpp"
 #include "support/patient_fixture.hpp"
+#include "support/skips.hpp"
 
 namespace dovrana {
 namespace {
@@ -22,6 +23,7 @@ class PatientTest : public PatientFixture {};
 INSTANTIATE_TEST_SUITE_P(Bodies, PatientTest, testing::Values("boy", "girl"));
 
 TEST_P(PatientTest, EachFadeChangesThePictureOfItsDisease) {
+    SKIP_UNLESS_DRAWING();
     using enum Disease;
     struct Case {
         Disease disease;
@@ -61,6 +63,7 @@ TEST_P(PatientTest, EachFadeChangesThePictureOfItsDisease) {
 }
 
 TEST_P(PatientTest, CuredSkinsGoAndLeaveTheHealthyChild) {
+    SKIP_UNLESS_DRAWING();
     Patient& healthy = add_patient();
     healthy.setSickAlpha(0);
     const Bitmap wanted = engine.capture();

@@ -4,6 +4,7 @@
 #include "engine/sprite.hpp"
 #include "engine/text.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 #include <cmath>
 
@@ -55,6 +56,7 @@ struct DrawingTest : EngineTest {
 };
 
 TEST_F(DrawingTest, AMasksGreyIsItsOpacityAndNestedMasksMultiply) {
+    SKIP_UNLESS_DRAWING();
     write_halves("mask.png", colors::white, {0.5f, 0.5f, 0.5f});
     Group& outer = group.new_group();
     Node& sheet = outer.new_rect({200, 200}, colors::white);
@@ -71,6 +73,7 @@ TEST_F(DrawingTest, AMasksGreyIsItsOpacityAndNestedMasksMultiply) {
 }
 
 TEST_F(DrawingTest, ContainersClipEvenWhenTurnedAndNested) {
+    SKIP_UNLESS_DRAWING();
     Group& outer = group.new_group();
     outer.clip = Size{200, 40};
     Group& inner = outer.new_group();
@@ -82,6 +85,7 @@ TEST_F(DrawingTest, ContainersClipEvenWhenTurnedAndNested) {
 }
 
 TEST_F(DrawingTest, TintAndAlphaMultiplyDownTheTree) {
+    SKIP_UNLESS_DRAWING();
     write_image("white.png", 8, 8, colors::white);
     group.new_rect({50, 50}, colors::blue);
     Group& faded = group.new_group();
@@ -93,6 +97,7 @@ TEST_F(DrawingTest, TintAndAlphaMultiplyDownTheTree) {
 }
 
 TEST_F(DrawingTest, BlendModesMeetWhatLiesBehind) {
+    SKIP_UNLESS_DRAWING();
     group.new_rect({300, 50}, Color::rgb(100, 200, 0));
     for (float x = 0; const Blend blend : {Blend::add, Blend::multiply, Blend::screen}) {
         group.new_rect({20, 20}, Color::rgb(100, 100, 100), {x, 0}).blend = blend;
@@ -103,6 +108,7 @@ TEST_F(DrawingTest, BlendModesMeetWhatLiesBehind) {
 }
 
 TEST_F(DrawingTest, TilesRepeatFromTheMiddleAndStayInTheBox) {
+    SKIP_UNLESS_DRAWING();
     Image& image = group.new_image("halves.png", {200, 200});
     image.tiling = Tiling{.scale = {0.25f, 0.25f}};
     EXPECT_THAT(probe({{-10, 0}, {10, 0}, {40, 95}, {-90, -95}, {110, 0}}),
@@ -123,6 +129,7 @@ TEST_F(DrawingTest, ScrollingTilesNeverVanishThroughRounding) {
 }
 
 TEST_F(DrawingTest, CornerOffsetsBendThePicture) {
+    SKIP_UNLESS_DRAWING();
     Image& image = group.new_image("halves.png", {100, 100});
     image.corner_offsets = {{{40, 0}, {}, {}, {40, 0}}};
     EXPECT_THAT(probe({{-30, -45}, {20, -45}, {80, -45}, {-40, 45}, {80, 45}}),
@@ -130,6 +137,7 @@ TEST_F(DrawingTest, CornerOffsetsBendThePicture) {
 }
 
 TEST_F(DrawingTest, ABlurSoftensOneImageAndNotItsTwin) {
+    SKIP_UNLESS_DRAWING();
     Image& image = group.new_image("halves.png", {100, 100});
     group.new_image("halves.png", {100, 100}, {0, 120});
     EXPECT_FALSE(image.set_filter({"unknown"}));
@@ -140,6 +148,7 @@ TEST_F(DrawingTest, ABlurSoftensOneImageAndNotItsTwin) {
 }
 
 TEST_F(DrawingTest, ASpriteShowsItsFrameAndTransparentMarginsAreLeftOut) {
+    SKIP_UNLESS_DRAWING();
     write_halves("sheet.png", colors::clear, colors::blue);
     auto& sprite =
         group.add<Sprite>(Sheet(engine, "sheet.png", {{100, 100}, {40, 40}, {{0, 0}, {30, 0}}}));
@@ -149,6 +158,7 @@ TEST_F(DrawingTest, ASpriteShowsItsFrameAndTransparentMarginsAreLeftOut) {
 }
 
 TEST_F(DrawingTest, ShapesHaveTheirOutlinesAndStrokesTheirCorners) {
+    SKIP_UNLESS_DRAWING();
     group.add<Circle>(20.0f, colors::red);
     group.add<Polygon>(std::vector<Vec2>{{40, 0}, {70, 30}, {100, 0}, {70, 60}}, colors::blue);
     auto& frame = group.new_rect({60, 60}, colors::clear, {0, 100});
@@ -160,6 +170,7 @@ TEST_F(DrawingTest, ShapesHaveTheirOutlinesAndStrokesTheirCorners) {
 }
 
 TEST_F(DrawingTest, TextWrapsAndFillsItsBoxInBothKindsOfFont) {
+    SKIP_UNLESS_DRAWING();
     Text& text = group.new_text("Hello", {.size = 20, .wrap_width = 100});
     const float line = text.height;
     text.set_text("Hello wonderful world");
@@ -179,6 +190,7 @@ TEST_F(DrawingTest, TextWrapsAndFillsItsBoxInBothKindsOfFont) {
 }
 
 TEST_F(DrawingTest, TheLastLineKeepsItsTails) {
+    SKIP_UNLESS_DRAWING();
     // A blank line below leaves room for all of them.
     Text& text = group.new_text("gy\n ", {"RifficFree-Bold", 60});
     const float whole = inked_area().height();
@@ -187,6 +199,7 @@ TEST_F(DrawingTest, TheLastLineKeepsItsTails) {
 }
 
 TEST_F(DrawingTest, AbsurdValuesHarmNeitherDrawingNorTouch) {
+    SKIP_UNLESS_DRAWING();
     Group& wild = group.new_group();
     wild.clip = Size{100, 100};
     wild.set_mask("halves.png");

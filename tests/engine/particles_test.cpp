@@ -1,4 +1,5 @@
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 #include <set>
 
@@ -127,6 +128,7 @@ TEST_F(ParticlesTest, OutsideTheScreenOnlyThoseOnTheirWayInLive) {
 }
 
 TEST_F(ParticlesTest, StaysWhereItWasLaidAndIsDrawnAtTheEmittersDepth) {
+    SKIP_UNLESS_DRAWING();
     root.new_rect({320, 480}, colors::blue, middle);
     Group& layer = root.new_group({-100, 0});
     root.new_rect({10, 10}, colors::green, {60, 240});

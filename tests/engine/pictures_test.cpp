@@ -2,6 +2,7 @@
 #include "engine/sprite.hpp"
 #include "engine/text.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 namespace dovrana {
 namespace {
@@ -51,6 +52,7 @@ private:
 };
 
 TEST_F(ReadingAheadTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpected) {
+    SKIP_UNLESS_THREADS();
     Pictures& pictures = read_ahead({"images/patient.png", "images/wall.png"});
 
     const std::weak_ptr<const Picture> patient = pictures.load("images/patient.png");
@@ -62,6 +64,7 @@ TEST_F(ReadingAheadTest, AnExpectedPictureOutlastsTheBudgetUntilItIsNoLongerExpe
 }
 
 TEST_F(ReadingAheadTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
+    SKIP_UNLESS_THREADS();
     Pictures& pictures = read_ahead({"images/room/wall.png", "images/room/puzzle/board.png"});
 
     const auto kept_after = [&](const std::vector<std::string>& prefixes,
@@ -82,6 +85,7 @@ TEST_F(ReadingAheadTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {
+    SKIP_UNLESS_DRAWING();
     write_file("broken-hd.png", "\x89PNG");
     const Census before = engine.census();
     Image& image = root.new_image("broken.png", {10, 10});

@@ -1,4 +1,5 @@
 #include "engine/read_ahead.hpp"
+#include "support/skips.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace dovrana {
 namespace {
 
 TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
+    SKIP_UNLESS_THREADS();
     std::atomic<int> decodes = 0;
     std::counting_semaphore<> finished(0);
     ReadAhead reader(2, [&](const std::string& path) {

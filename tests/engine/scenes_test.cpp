@@ -1,5 +1,6 @@
 #include "engine/shapes.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 namespace dovrana {
 namespace {
@@ -58,6 +59,7 @@ struct ScenesTest : EngineTest {
 };
 
 TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
+    SKIP_UNLESS_DRAWING();
     EXPECT_THAT(visit("blue", 400ms),
                 ElementsAre("red will hide", "blue create", "blue will show"));
     EXPECT_THAT(snapshot().at({0, -40}), is_about(255, 0, 0));

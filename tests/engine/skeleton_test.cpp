@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/animation_state.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,7 @@ TEST_F(SkeletonTest, MeshesFollowTheirBonesByWeightAndTakeTouches) {
 }
 
 TEST_F(SkeletonTest, AnAlphaIsOneSkeletonsOwnAndShowsAtTheNextUpdate) {
+    SKIP_UNLESS_DRAWING();
     Skeleton& twin = add_doll("doll");
     ASSERT_EQ(&twin.data(), &doll.data());
     twin.x = 200;

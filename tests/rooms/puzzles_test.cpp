@@ -4,6 +4,7 @@
 #include "rooms/peanut/slider.hpp"
 #include "rooms/seafood/maze.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 #include <set>
 
@@ -168,6 +169,7 @@ TEST(BeePuzzle, BeesThatFlyIntoTheNetWhileItClosesDoNotCount) {
 }
 
 TEST(BeePuzzle, WhatLiesBeyondTheCardStaysCutAwayUntilTheCardHasFaded) {
+    SKIP_UNLESS_DRAWING();
     Puzzler player(bees());
     await_puzzle(player);
     player.back();

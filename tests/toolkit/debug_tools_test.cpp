@@ -1,5 +1,6 @@
 #include "engine/shapes.hpp"
 #include "harness/harness.hpp"
+#include "support/skips.hpp"
 #include "toolkit/strings.hpp"
 
 #include <gmock/gmock.h>
@@ -133,6 +134,7 @@ TEST_F(DebugTools, LiftedTouchesMakeAPolygonUntilItsGroupGoes) {
 }
 
 TEST_F(DebugTools, EachTouchOnTheStripSavesOneNumberedPicture) {
+    SKIP_UNLESS_DRAWING();
     game.engine.scenes.define("red", [](Group& parent) -> Scene& {
         Scene& scene = parent.add<Scene>();
         scene.new_rect(background_size, colors::red, content_center);

@@ -2,6 +2,7 @@
 #include "engine/text.hpp"
 #include "harness/harness.hpp"
 #include "support/scoped_variable.hpp"
+#include "support/skips.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -50,12 +51,15 @@ TEST_F(SmallHelpers, AskThePlatform) {
     const std::string long_text(1000, '\xfe');
     EXPECT_EQ(utils.base64_decode(utils.base64_encode(long_text)), long_text);
 
-    const ScopedVariable zone("TZ", "EAST-5:30");
-    EXPECT_EQ(utils.get_timezone(), 19'800);
-
     EXPECT_EQ(utils.get_sfx_suffix(), ".ogg");
     const Harness apple({.scene = "", .target = Target::itunes, .modules = {}});
     EXPECT_EQ(apple.context.utils.get_sfx_suffix(), ".caf");
+}
+
+TEST_F(SmallHelpers, AskThePlatformForTheTimeZone) {
+    SKIP_UNLESS_TZ_SETS_THE_ZONE();
+    const ScopedVariable zone("TZ", "EAST-5:30");
+    EXPECT_EQ(utils.get_timezone(), 19'800);
 }
 
 TEST_F(SmallHelpers, TrimATextByWholeLettersFromTheEdgeThatStays) {

@@ -1,5 +1,6 @@
 #include "toolkit/image_def.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 #include "toolkit/game_object.hpp"
 
 #include <cmath>
@@ -56,6 +57,7 @@ TEST_F(ImageDefs, ASpriteComesBeforeAFillAndAFillBeforeAShape) {
 }
 
 TEST_F(ImageDefs, ThePictureIsPlacedFilteredAndTinted) {
+    SKIP_UNLESS_DRAWING();
     const Leaf& leaf =
         add({.image = "red.png",
              .anchor_x = 0,

@@ -1,5 +1,6 @@
 #include "harness/harness.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/skips.hpp"
 
 namespace dovrana {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(Stars, TheTrailAndTheShimmerLoopAndOnlyTheTrailKeepsItsTarget) {
 }
 
 TEST_F(Stars, ABurstShowsEvenOnWhite) {
+    SKIP_UNLESS_DRAWING();
     layer.new_rect(background_size, colors::white, content_center);
     effects.small_burst(layer, content_center);
     wait(600ms);

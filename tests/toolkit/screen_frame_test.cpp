@@ -1,6 +1,7 @@
 #include "engine/shapes.hpp"
 #include "engine/text.hpp"
 #include "support/bare_game.hpp"
+#include "support/skips.hpp"
 
 namespace dovrana {
 namespace {
@@ -10,6 +11,7 @@ using namespace testing;
 using ScreenFrame = BareGameTest;
 
 TEST_F(ScreenFrame, CapsTheVisibleAreaAndCoversTheRestWithBars) {
+    SKIP_UNLESS_DRAWING();
     const struct {
         ScreenSize screen;
         Vec2 origin;

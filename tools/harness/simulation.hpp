@@ -3,12 +3,27 @@
 #include "engine/engine.hpp"
 #include "harness/virtual_system.hpp"
 #include "platform/desktop/machine.hpp"
-#include "platform/desktop/offscreen_renderer.hpp"
 #include "platform/desktop/temporary_folder.hpp"
 #include "platform/sdl/speakers.hpp"
 #include "platform/stand_ins.hpp"
 
+#include <type_traits>
+
+#ifndef __EMSCRIPTEN__
+#include "platform/desktop/offscreen_renderer.hpp"
+#endif
+
 namespace dovrana {
+
+#ifdef __EMSCRIPTEN__
+/// Node, which runs the tests compiled to WebAssembly, has nothing to draw with.
+using SimulationRenderer = NoDrawing;
+#else
+using SimulationRenderer = desktop::OffscreenRenderer;
+#endif
+
+/// Whether a simulation can draw, and so make pictures and shots.
+inline constexpr bool simulation_draws = !std::is_same_v<SimulationRenderer, NoDrawing>;
 
 /// The resources that this build has baked.
 std::filesystem::path baked_resources();
@@ -38,7 +53,7 @@ public:
     virtual ~Simulation() = default;
 
     const std::filesystem::path documents;
-    desktop::OffscreenRenderer renderer;
+    SimulationRenderer renderer;
     desktop::Machine machine;
     VirtualSystem system;
     Engine engine;

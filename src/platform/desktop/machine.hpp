@@ -1,15 +1,29 @@
 #pragma once
 
 #include "platform/deployment.hpp"
-#include "platform/desktop/curl_http.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/nettle_crypto.hpp"
 #include "platform/sdl/sdl_codecs.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/stand_ins.hpp"
+#else
+#include "platform/desktop/curl_http.hpp"
+#endif
+
 #include <optional>
 
 namespace dovrana::desktop {
+
+#ifdef __EMSCRIPTEN__
+/// Compiled to WebAssembly, the machine is Node, which has the disk but no network of ours.
+struct MachineHttp : NoNetwork {
+    explicit MachineHttp(const std::string& /*ca_file*/) {}
+};
+#else
+using MachineHttp = CurlHttp;
+#endif
 
 /// The services that are the same with a window and without one.
 struct Machine {
@@ -25,7 +39,7 @@ struct Machine {
 
     DiskFiles files;
     Deployment deployment;
-    CurlHttp http;
+    MachineHttp http;
     sdl::SdlCodecs codecs;
     sdl::NettleCrypto crypto;
 };
