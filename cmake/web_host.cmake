@@ -5,11 +5,9 @@
 # game and the resources, of which the sounds of the store target only.
 set(DOVRANA_DEPLOYMENT "" CACHE FILEPATH "A deployment file laid over the bundled one in the site")
 
-# The browser's files and the machine's description are the desktop's own.
+# The browser's description of the machine is the desktop's own.
 dovrana_library(dovrana_web FOLDERS src/platform/web)
-target_sources(dovrana_web PRIVATE src/platform/desktop/desktop_system.cpp
-                                   src/platform/desktop/disk_files.cpp
-                                   src/platform/desktop/file_calls.cpp)
+target_sources(dovrana_web PRIVATE src/platform/desktop/desktop_system.cpp)
 target_link_libraries(dovrana_web PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
 
 add_executable(dovrana src/main/main_web.cpp)

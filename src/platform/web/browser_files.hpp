@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/desktop/disk_files.hpp"
+#include "platform/sdl/disk_files.hpp"
 
 namespace dovrana::web {
 
-/// The desktop's files on the browser's file system, where the documents folder lies in the
+/// The hosts' own files on the browser's file system, where the documents folder lies in the
 /// browser's storage. Each change is handed to the storage at once, so that a tab closed right
 /// after it keeps it.
-class BrowserFiles : public desktop::DiskFiles {
+class BrowserFiles : public sdl::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
 
