@@ -1,6 +1,6 @@
 // Starts the game in the page. Before the game runs, the documents are read back from the
 // browser's storage and the site's resources are fetched into memory, since the game reads files
-// as it needs them. Afterwards the page stores every change of the documents at once, turns the
+// as it needs them. Afterwards the page stores every change of a document at once, turns the
 // browser's back into the game's back key, and tells the game when it is hidden or shown.
 "use strict";
 
@@ -11,23 +11,33 @@
     const canvas = document.getElementById("canvas");
 
     let host = 0;
-    let isStoring = false;
-    let isStoreDue = false;
 
-    // One storing at a time; a change made meanwhile is stored right after.
-    function store() {
-        if (isStoring) {
-            isStoreDue = true;
-            return;
-        }
-        isStoring = true;
-        Module.FS.syncfs(false, (error) => {
-            isStoring = false;
-            if (error) console.error("dovrana: the documents could not be stored:", error);
-            if (isStoreDue) {
-                isStoreDue = false;
-                store();
+    // The storage's transaction is made before the game goes on, so that a tab closed right after
+    // a change keeps it. It holds the document and the folders it lies in, as reading the
+    // documents back expects; a failed one changes nothing.
+    function store(path, isRemoved) {
+        const IDBFS = Module.FS.filesystems.IDBFS;
+        const failed = (error) => console.error("dovrana: " + path + " could not be stored:", error);
+        IDBFS.getDB(documents, (error, database) => {
+            if (error) return failed(error);
+            const transaction = database.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+            transaction.onabort = () => failed(transaction.error);
+            const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+            const names = path.split("/");
+            const put = (whole) => IDBFS.loadLocalEntry(whole, (error, entry) => {
+                if (error) return transaction.abort();
+                files.put(entry, whole);
+            });
+            for (let count = 1; count < names.length; ++count) {
+                put(documents + "/" + names.slice(0, count).join("/"));
             }
+            if (isRemoved) {
+                files.delete(documents + "/" + path);
+            } else {
+                put(documents + "/" + path);
+            }
+            // Sent now rather than when the page's script is done, which may be too late.
+            if (transaction.commit) transaction.commit();
         });
     }
 
@@ -96,7 +106,6 @@
             }, true);
         }
         document.addEventListener("visibilitychange", () => Module._dovrana_pass_events(host));
-        window.addEventListener("pagehide", store);
         canvas.addEventListener("contextmenu", (event) => event.preventDefault());
         history.replaceState({ dovrana: "game" }, "");
         guardBack();
