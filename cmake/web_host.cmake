@@ -1,2 +1,36 @@
 # The browser host. The libraries above are built for WebAssembly with the libraries that
 # scripts/web-libraries builds from Debian's sources.
+#
+# build/web/site/ is the whole site, static files for any web server: the page, its scripts, the
+# game and the resources, of which the sounds of the store target only.
+set(DOVRANA_DEPLOYMENT "" CACHE FILEPATH "A deployment file laid over the bundled one in the site")
+
+# The browser's description of the machine is the desktop's own.
+dovrana_library(dovrana_web FOLDERS src/platform/web)
+target_sources(dovrana_web PRIVATE src/platform/desktop/desktop_system.cpp)
+target_link_libraries(dovrana_web PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
+
+add_executable(dovrana src/main/main_web.cpp)
+target_compile_definitions(dovrana PRIVATE DOVRANA_TARGET=${DOVRANA_TARGET}
+                                           DOVRANA_DEBUG=$<BOOL:${DOVRANA_DEBUG}>)
+target_link_libraries(dovrana PRIVATE dovrana_game dovrana_web PkgConfig::SDL)
+set(web_exports _main _dovrana_look _dovrana_page _dovrana_pass_events _dovrana_back)
+list(JOIN web_exports "," web_exports)
+target_link_options(dovrana PRIVATE
+    -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=1
+    -sEXPORTED_FUNCTIONS=${web_exports}
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
+    # What SDL's own scripts call, in a file since the names begin with "$".
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/sdl_scripts.json)
+add_dependencies(dovrana resources)
+
+set(site_dir ${CMAKE_BINARY_DIR}/site)
+set(page_dir ${CMAKE_SOURCE_DIR}/src/platform/web/site)
+file(GLOB page_files CONFIGURE_DEPENDS ${page_dir}/*)
+add_custom_target(site ALL
+    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/src/platform/web/make_site.py --page ${page_dir} --resources ${DOVRANA_RESOURCES}
+            --program $<TARGET_FILE_DIR:dovrana>/dovrana --target ${DOVRANA_TARGET}
+            "--deployment=${DOVRANA_DEPLOYMENT}" --out ${site_dir}
+    DEPENDS dovrana ${page_files} src/platform/web/make_site.py
+    COMMENT "Making the site")

@@ -22,8 +22,8 @@ void play(const HostOptions& options) {
     using namespace desktop;
     constexpr Target target = Target::DOVRANA_TARGET;
 
-    Machine machine(options.documents.empty() ? default_documents_folder() : options.documents,
-                    find_resources_folder(), options.deployment);
+    Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
+                    sdl::find_resources_folder(), options.deployment);
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
     Window window("Dovrana", options.screen);
     show_icon(window, machine);

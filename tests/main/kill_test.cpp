@@ -1,6 +1,6 @@
 #include "clinic/wallet.hpp"
 #include "harness/harness.hpp"
-#include "platform/desktop/disk_files.hpp"
+#include "platform/sdl/disk_files.hpp"
 #include "support/faulty_disk.hpp"
 
 #include <gmock/gmock.h>
@@ -77,7 +77,7 @@ TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
         in_mid_write += count_files(game.documents) > files ? 1 : 0;
 
         // What the next start does with the documents.
-        const desktop::DiskFiles reopened(game.documents, baked_resources());
+        const sdl::DiskFiles reopened(game.documents, baked_resources());
         context.utils.loadSession();
         Wallet wallet(context);
         wallet.load();

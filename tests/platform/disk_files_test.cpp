@@ -1,4 +1,4 @@
-#include "platform/desktop/disk_files.hpp"
+#include "platform/sdl/disk_files.hpp"
 
 #include "platform/desktop/temporary_folder.hpp"
 #include "support/faulty_disk.hpp"
@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ using enum Directory;
 using testing::ElementsAre;
 
 struct DiskFilesTest : testing::Test {
-    TemporaryFolder root;
+    desktop::TemporaryFolder root;
     fs::path folder = root.path() / "deep/documents";
     FaultyDisk disk;
     DiskFiles files{folder, root.path(), &disk};
@@ -126,4 +126,4 @@ TEST(DocumentsFolder, IsInTheDataHomeIfThatIsAbsolute) {
 }
 
 }  // namespace
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/file_calls.hpp"
+#include "platform/sdl/file_calls.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -8,7 +8,7 @@
 namespace dovrana {
 
 /// The real disk, with the faults a test asks for. Hand it to `DiskFiles`.
-class FaultyDisk : public desktop::FileCalls {
+class FaultyDisk : public sdl::FileCalls {
 public:
     /// The `nth` call from now, counted from 1, fails with an I/O error.
     void fail_call(int nth) { calls_to_failure_ = nth; }

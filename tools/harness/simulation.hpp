@@ -37,7 +37,7 @@ struct SimulationOptions {
     std::optional<std::string> deployment;  // JSON laid over the bundled deployment
     OperatingSystem os = OperatingSystem::android;
     Plugins plugins = stand_in_plugins();
-    desktop::FileCalls* file_calls = nullptr;
+    sdl::FileCalls* file_calls = nullptr;
     bool reads_ahead = false;      // it only costs time where frames do not wait for the clock
     std::ostream* echo = nullptr;  // gets what the game prints
 };

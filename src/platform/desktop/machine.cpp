@@ -23,7 +23,7 @@ Deployment load_deployment(const Files& files, const std::optional<std::string>&
 }  // namespace
 
 Machine::Machine(const std::filesystem::path& documents, const std::filesystem::path& resources,
-                 const std::optional<std::string>& overrides, FileCalls* calls)
+                 const std::optional<std::string>& overrides, sdl::FileCalls* calls)
     : files(documents, resources, calls),
       deployment(load_deployment(files, overrides)),
       http(deployment.text("ca_file")) {

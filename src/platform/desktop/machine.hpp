@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/deployment.hpp"
-#include "platform/desktop/disk_files.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl/disk_files.hpp"
 #include "platform/sdl/nettle_crypto.hpp"
 #include "platform/sdl/sdl_codecs.hpp"
 
@@ -29,7 +29,7 @@ using MachineHttp = CurlHttp;
 struct Machine {
     /// `overrides` is laid over the bundled "deployment.json". Throws when either is bad.
     Machine(const std::filesystem::path& documents, const std::filesystem::path& resources,
-            const std::optional<std::string>& overrides, FileCalls* calls = nullptr);
+            const std::optional<std::string>& overrides, sdl::FileCalls* calls = nullptr);
 
     Platform platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,
                       Plugins plugins, bool reads_ahead = true);
@@ -37,7 +37,7 @@ struct Machine {
     /// Enough to decode the pictures of a scene side by side.
     static constexpr int spare_threads = 3;
 
-    DiskFiles files;
+    sdl::DiskFiles files;
     Deployment deployment;
     MachineHttp http;
     sdl::SdlCodecs codecs;

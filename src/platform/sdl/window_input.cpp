@@ -82,7 +82,8 @@ void WindowInput::handle_key(const SDL_Event& event) {
 void WindowInput::handle_window(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: cancel_touches(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: set_suspended(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: set_suspended(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: set_suspended(false); break;

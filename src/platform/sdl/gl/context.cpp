@@ -21,8 +21,11 @@ namespace {
 }
 
 /// Left to choose, SDL falls back on a driver that shows nothing. Wayland is tried only where it
-/// can be found, since its library complains aloud.
+/// can be found, since its library complains aloud. A browser has its canvas only.
 std::string display_drivers() {
+#ifdef __EMSCRIPTEN__
+    return "emscripten";  // the page's canvas
+#endif
     const char* asked_for = SDL_getenv("SDL_VIDEODRIVER");
     if (asked_for && *asked_for) return asked_for;
     return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";

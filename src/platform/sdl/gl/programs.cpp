@@ -94,7 +94,10 @@ Program build(const Shading& shading) {
 
     constexpr std::array<GLint, Shading::max_masks> mask_units{1, 2, 3, 4, 5, 6, 7};
     glUseProgram(name);
-    glUniform1iv(glGetUniformLocation(name, "masks"), shading.masks, mask_units.data());
+    // WebGL takes no empty list.
+    if (shading.masks > 0) {
+        glUniform1iv(glGetUniformLocation(name, "masks"), shading.masks, mask_units.data());
+    }
     return {name, glGetUniformLocation(name, "to_clip"), glGetUniformLocation(name, "to_mask")};
 }
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/file_calls.hpp"
+#include "platform/sdl/file_calls.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 
 int FileCalls::create(const std::filesystem::path& file) {
     return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -36,4 +36,4 @@ int FileCalls::make_directory(const std::filesystem::path& folder) {
     return ::mkdir(folder.c_str(), 0777);
 }
 
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

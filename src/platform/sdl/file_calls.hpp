@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 
 /// The system calls that change the disk, so that tests can make any of them fail.
 /// Like those, each answers -1 and sets `errno` when it does.
@@ -23,4 +23,4 @@ public:
     virtual int make_directory(const std::filesystem::path& folder);
 };
 
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

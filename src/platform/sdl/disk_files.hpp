@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/desktop/file_calls.hpp"
 #include "platform/files.hpp"
+#include "platform/sdl/file_calls.hpp"
 
 #include <filesystem>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 
 /// $XDG_DATA_HOME/dovrana, or else ~/.local/share/dovrana.
 std::filesystem::path default_documents_folder();
@@ -43,4 +43,4 @@ private:
     FileCalls& calls_;
 };
 
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

@@ -1,4 +1,4 @@
-#include "platform/desktop/disk_files.hpp"
+#include "platform/sdl/disk_files.hpp"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace dovrana::desktop {
+namespace dovrana::sdl {
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,4 +179,4 @@ void DiskFiles::remove_abandoned_drafts() {
     }
 }
 
-}  // namespace dovrana::desktop
+}  // namespace dovrana::sdl

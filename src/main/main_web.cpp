@@ -1,0 +1,113 @@
+#include "main/game.hpp"
+#include "main/look.hpp"
+#include "platform/deployment.hpp"
+#include "platform/sdl/nettle_crypto.hpp"
+#include "platform/sdl/sdl_codecs.hpp"
+#include "platform/sdl/speakers.hpp"
+#include "platform/stand_ins.hpp"
+#include "platform/web/browser_files.hpp"
+#include "platform/web/fetch_http.hpp"
+#include "platform/web/page.hpp"
+#include "platform/web/web_system.hpp"
+
+#include <emscripten/console.h>
+#include <emscripten/emscripten.h>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace dovrana {
+namespace {
+
+constexpr Target target = Target::DOVRANA_TARGET;
+
+/// The page mounts the browser's storage here, and fetches the site's resources there, before the
+/// game starts.
+constexpr const char* documents_folder = "/documents";
+constexpr const char* resources_folder = "/resources";
+
+using HostCrypto = sdl::NettleCrypto;  // the cipher of both hosts
+
+/// The build lays any deployment file it is given over the bundled one in the site.
+Deployment load_deployment(const Files& files) {
+    Deployment deployment;
+    try {
+        if (const auto bundled = files.read(Directory::resources, "deployment.json")) {
+            deployment.merge(*bundled);
+        }
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("bad deployment file: ") + error.what());
+    }
+    return deployment;
+}
+
+/// Everything the game runs on, which lives as long as the page.
+struct Host {
+    web::BrowserFiles files{documents_folder, resources_folder};
+    Deployment deployment = load_deployment(files);
+    web::WebSystem system{desktop::describe_system(operating_system_of(target), deployment)};
+    ScreenSize screen = web::Page::device_size();
+    web::Page page{screen};
+    std::unique_ptr<Speaker> speaker = sdl::open_speaker();
+    web::FetchHttp http;
+    sdl::SdlCodecs codecs;
+    HostCrypto crypto;
+    Engine engine{Platform{screen, system, files, page, codecs, *speaker, http, crypto, deployment,
+                           stand_in_plugins()},
+                  static_cast<std::uint64_t>(system.now())};
+    Game game{engine, Settings(target, DOVRANA_DEBUG, system.info(), deployment)};
+    std::string last_look;
+};
+
+}  // namespace
+}  // namespace dovrana
+
+EM_JS(void, tell_page_started, (void* host), { Module.dovranaStarted(host); });
+EM_JS(void, tell_page_failed, (), { Module.dovranaFailed(); });
+
+// What the page's scripts call. Each takes the host that `main` handed them.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* dovrana_look(dovrana::Host* host) {
+    host->last_look = dovrana::look(host->engine, host->game.context, host->system.opened(),
+                                    host->system.errors())
+                          .dump();
+    return host->last_look.c_str();
+}
+
+/// The CSS pixel of the canvas where a content point is shown: `axis` 0 asks for x, 1 for y.
+EMSCRIPTEN_KEEPALIVE double dovrana_page(dovrana::Host* host, double x, double y, int axis) {
+    const dovrana::Vec2 content{static_cast<float>(x), static_cast<float>(y)};
+    const dovrana::Vec2 pixel = dovrana::Screen{host->screen}.to_pixels()(content);
+    return host->page.canvas_point(pixel.x, pixel.y).at(axis == 0 ? 0 : 1);
+}
+
+EMSCRIPTEN_KEEPALIVE void dovrana_pass_events(dovrana::Host* host) {
+    host->page.pass_events_on();
+}
+
+/// The browser's own back, which the page turns into the back key.
+EMSCRIPTEN_KEEPALIVE void dovrana_back() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_AC_BACK;
+        SDL_PushEvent(&event);
+    }
+}
+}
+
+int main() try {
+    // The page's whole life; nothing is left to be destroyed when the tab goes.
+    auto* host = new dovrana::Host;
+    host->page.run(host->engine);
+    tell_page_started(host);
+    return 0;
+} catch (const std::exception& error) {
+    emscripten_console_error((std::string("dovrana: ") + error.what()).c_str());
+    tell_page_failed();
+    return 1;
+}

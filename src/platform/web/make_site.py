@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Makes the browser's site: the page, the game and its resources, as static files.
+
+Only the sounds of the store target go in. The deployment file, if one is given, is laid over the
+bundled one, and the page may connect to no hosts but its own and the deployment's. The page reads
+the list of the resources from resources.json, to fetch them before the game starts, and the
+service worker keeps every file that files.json lists, under a version that changes with any of them.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+
+SOUNDS = {".ogg", ".caf"}
+HOST = re.compile(r"^(?:[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)*|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$")
+
+
+def overlay(base, over):
+    for key, value in over.items():
+        if isinstance(value, dict) and isinstance(base.get(key), dict):
+            overlay(base[key], value)
+        else:
+            base[key] = value
+
+
+def sound_of(target):
+    return ".caf" if target == "itunes" else ".ogg"
+
+
+def is_wanted(name, target):
+    extension = os.path.splitext(name)[1]
+    return not name.startswith(".baked") and (extension not in SOUNDS or extension == sound_of(target))
+
+
+def game_scheme(target, deployment):
+    """The game speaks plain HTTP only to an Android release that cannot agree on TLS."""
+    system = deployment.get("system", {})
+    android = target in ("play", "amazon")
+    device = system.get("environment", "device") != "simulator"
+    return "http" if android and device and system.get("android_api_level") == 19 else "https"
+
+
+def connections(target, deployment):
+    sources = ["'self'"]
+    scheme = game_scheme(target, deployment)
+    for name, host in sorted(deployment.get("hosts", {}).items()):
+        if not isinstance(host, str) or not host:
+            continue
+        if not HOST.match(host):
+            sys.exit(f"make_site: the deployment's host {name} ({host!r}) is no host name")
+        sources.append(f"https://{host}")
+        if scheme == "http" and host.startswith("127.0.0.1:"):
+            sources.append(f"http://{host}")
+    return " ".join(dict.fromkeys(sources))
+
+
+def copy_if_changed(source, destination):
+    try:
+        there = os.stat(destination)
+        here = os.stat(source)
+        if there.st_size == here.st_size and there.st_mtime >= here.st_mtime:
+            return
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(destination), exist_ok=True)
+    shutil.copy2(source, destination)
+
+
+def write_if_changed(destination, text):
+    try:
+        with open(destination, encoding="utf-8") as file:
+            if file.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(destination), exist_ok=True)
+    with open(destination, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--page", required=True, help="the folder of the page's own files")
+    parser.add_argument("--resources", required=True, help="the baked resources")
+    parser.add_argument("--program", required=True, help="the game, without .js or .wasm")
+    parser.add_argument("--target", required=True, help="the store target")
+    parser.add_argument("--deployment", default="", help="a file laid over deployment.json")
+    parser.add_argument("--out", required=True, help="the site's folder")
+    options = parser.parse_args()
+
+    with open(os.path.join(options.resources, "deployment.json"), encoding="utf-8") as file:
+        deployment = json.load(file)
+    if options.deployment:
+        with open(options.deployment, encoding="utf-8") as file:
+            overlay(deployment, json.load(file))
+
+    kept = set()
+    files = []
+    for folder, folders, names in os.walk(options.resources):
+        folders.sort()
+        for name in sorted(names):
+            path = os.path.relpath(os.path.join(folder, name), options.resources)
+            if not is_wanted(name, options.target) or path == "deployment.json":
+                continue
+            destination = os.path.join(options.out, "resources", path)
+            copy_if_changed(os.path.join(folder, name), destination)
+            kept.add(destination)
+            files.append(path)
+    merged = os.path.join(options.out, "resources", "deployment.json")
+    write_if_changed(merged, json.dumps(deployment, indent=2) + "\n")
+    kept.add(merged)
+    files.append("deployment.json")
+    total = sum(os.path.getsize(os.path.join(options.out, "resources", path)) for path in files)
+    listing = os.path.join(options.out, "resources.json")
+    write_if_changed(listing, json.dumps({"bytes": total, "files": files}) + "\n")
+    kept.add(listing)
+
+    for extension in (".js", ".wasm"):
+        destination = os.path.join(options.out, "dovrana" + extension)
+        copy_if_changed(options.program + extension, destination)
+        kept.add(destination)
+    policy = connections(options.target, deployment)
+    for name in sorted(os.listdir(options.page)):
+        destination = os.path.join(options.out, name)
+        with open(os.path.join(options.page, name), encoding="utf-8") as file:
+            write_if_changed(destination, file.read().replace("@CONNECTIONS@", policy))
+        kept.add(destination)
+
+    # What the service worker keeps, named by what the files hold.
+    everything = sorted(os.path.relpath(path, options.out) for path in kept)
+    digest = hashlib.sha256()
+    for path in everything:
+        digest.update(path.encode() + b"\0")
+        with open(os.path.join(options.out, path), "rb") as file:
+            digest.update(hashlib.sha256(file.read()).digest())
+    listing = os.path.join(options.out, "files.json")
+    version = digest.hexdigest()[:16]
+    write_if_changed(listing, json.dumps({"version": version, "files": everything}) + "\n")
+    kept.add(listing)
+
+    for folder, _, names in os.walk(options.out, topdown=False):
+        for name in names:
+            if os.path.join(folder, name) not in kept:
+                os.remove(os.path.join(folder, name))
+        if folder != options.out and not os.listdir(folder):
+            os.rmdir(folder)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,122 @@
+#include "platform/web/page.hpp"
+
+#include "platform/sdl/gl/context.hpp"
+#include "platform/sdl/gl/painter.hpp"
+#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/window_input.hpp"
+
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <optional>
+
+namespace dovrana::web {
+namespace {
+
+constexpr const char* canvas = "#canvas";
+
+/// A display faster than 60 Hz calls for frames before they are due; those are skipped, unless
+/// they come this close.
+constexpr Duration early_enough{4};
+
+ScreenSize window_size(SDL_Window* window) {
+    ScreenSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+}  // namespace
+
+struct Page::Device {
+    explicit Device(ScreenSize css) : context(video, "Dovrana", css) {}
+
+    sdl::gl::Video video{sdl::gl::Video::Driver::display};
+    sdl::gl::Context context;
+    sdl::gl::Painter painter;
+    Application* application = nullptr;
+    std::optional<sdl::WindowInput> input;
+    sdl::FramePacer pacer{sdl::FramePacer::Clock::now()};
+    sdl::FramePacer::Time last_start = sdl::FramePacer::Clock::now();
+    bool was_suspended = false;
+};
+
+ScreenSize Page::device_size() {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size(canvas, &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return {std::max(1, static_cast<int>(std::lround(width * ratio))),
+            std::max(1, static_cast<int>(std::lround(height * ratio)))};
+}
+
+Page::Page(ScreenSize screen) : screen_(screen) {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size(canvas, &width, &height);
+    // SDL sizes the canvas by the page's CSS from then on, at the device's pixel ratio.
+    device_ = std::make_unique<Device>(
+        ScreenSize{std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))});
+    SDL_StopTextInput();
+}
+
+Page::~Page() = default;
+
+void Page::run(Application& application) {
+    device_->application = &application;
+    device_->input.emplace(application, screen_);
+    application.on_app_event(AppEvent::start);
+    SDL_ShowWindow(device_->context.window());
+    device_->context.make_current();
+    device_->pacer = sdl::FramePacer(sdl::FramePacer::Clock::now());
+    emscripten_set_main_loop_arg([](void* page) { static_cast<Page*>(page)->frame(); }, this, 0,
+                                 false);
+}
+
+void Page::frame() {
+    const auto now = sdl::FramePacer::Clock::now();
+    pass_events_on();
+    Device& device = *device_;
+    if (device.input->is_suspended()) return;
+    // Neither the time hidden nor the time before the first frame counts for the game.
+    if (std::exchange(device.was_suspended, false)) {
+        device.pacer = sdl::FramePacer(now);
+        device.last_start = now;
+        return;
+    }
+    if (now < device.last_start + frame_time - early_enough) return;
+    const sdl::FramePacer::Frame next = device.pacer.next(now);
+    device.last_start = next.start;
+    device.application->advance(next.elapsed);
+    present(device.application->paint());
+}
+
+void Page::pass_events_on() {
+    Device& device = *device_;
+    if (!device.input) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        device.input->handle(event, window_size(device.context.window()));
+        if (device.input->is_suspended()) device.was_suspended = true;
+    }
+}
+
+void Page::present(const DrawList& picture) {
+    device_->context.make_current();
+    ScreenSize pixels;
+    SDL_GL_GetDrawableSize(device_->context.window(), &pixels.width, &pixels.height);
+    device_->painter.draw_to_window(picture, pixels);
+}
+
+Bitmap Page::capture(const DrawList& picture) {
+    device_->context.make_current();
+    return device_->painter.capture(picture);
+}
+
+std::array<double, 2> Page::canvas_point(double x, double y) const {
+    const ScreenSize window = window_size(device_->context.window());
+    const sdl::Viewport view = sdl::letterbox(screen_, window);
+    return {view.x + x * view.width / screen_.width, view.y + y * view.height / screen_.height};
+}
+
+}  // namespace dovrana::web

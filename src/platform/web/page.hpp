@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/application.hpp"
+#include "platform/platform.hpp"
+#include "platform/renderer.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+
+#include <array>
+#include <memory>
+
+namespace dovrana::web {
+
+/// The page's canvas, which fills the page at the device's pixel ratio and shows the screen scaled
+/// to fit, and the main loop, which the browser calls before it paints.
+class Page : public Renderer {
+public:
+    /// The page's size in the device's pixels now.
+    static ScreenSize device_size();
+
+    /// Throws `std::runtime_error` when the browser gives no WebGL.
+    explicit Page(ScreenSize screen);
+    ~Page() override;
+
+    /// Drives the application from the browser's frames. Returns at once; the application must
+    /// outlive the page.
+    void run(Application& application);
+
+    void present(const DrawList& picture) override;
+    Bitmap capture(const DrawList& picture) override;
+
+    /// Passes the events that came on; the page calls it as soon as it is hidden or shown.
+    void pass_events_on();
+
+    /// The CSS pixel of the canvas where a pixel of the screen is shown.
+    std::array<double, 2> canvas_point(double x, double y) const;
+
+private:
+    struct Device;
+
+    void frame();
+
+    ScreenSize screen_;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace dovrana::web
