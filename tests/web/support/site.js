@@ -1,4 +1,5 @@
 // The built site, served from 127.0.0.1 as any static server would.
+import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -32,6 +33,33 @@ export function requireSite() {
 export function copySite() {
     const folder = mkdtempSync(join(tmpdir(), 'dovrana-site-'));
     cpSync(requireSite(), folder, { recursive: true });
+    return siteIn(folder);
+}
+
+/// A site of its own, made by the build's own step from the built game, with `deployment` laid
+/// over the bundled one: what `scripts/build web` makes with DOVRANA_DEPLOYMENT set.
+export function makeSite(deployment) {
+    requireSite();
+    const folder = mkdtempSync(join(tmpdir(), 'dovrana-site-'));
+    const settings = mkdtempSync(join(tmpdir(), 'dovrana-deployment-'));
+    const file = join(settings, 'deployment.json');
+    writeFileSync(file, JSON.stringify(deployment));
+    try {
+        execFileSync('python3', [
+            join(repository, 'src/platform/web/make_site.py'),
+            '--page', join(repository, 'src/platform/web/site'),
+            '--resources', join(builtSite, 'resources'),
+            '--program', join(builtSite, 'dovrana'),
+            '--target', 'play', `--deployment=${file}`, '--out', folder,
+        ], { stdio: ['ignore', 'inherit', 'inherit'] });
+    } finally {
+        rmSync(settings, { recursive: true, force: true });
+    }
+    return siteIn(folder);
+}
+
+/// The files of a site already in `folder`.
+export function siteIn(folder) {
     return {
         folder,
         /// The path, relative to the site, of the file whose relative path ends so.
@@ -59,11 +87,12 @@ export function copySite() {
 /// Serves a folder on 127.0.0.1 at an ephemeral port. Every answer must be checked again, so that
 /// only the service worker keeps files.
 export async function serveFolder(folder) {
+    let root = folder;
     const server = createServer((request, response) => {
         let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (path.endsWith('/')) path += 'index.html';
-        const file = normalize(join(folder, path));
-        if (!file.startsWith(folder + sep) || !existsSync(file) || !statSync(file).isFile()) {
+        const file = normalize(join(root, path));
+        if (!file.startsWith(root + sep) || !existsSync(file) || !statSync(file).isFile()) {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
             return;
         }
@@ -76,6 +105,8 @@ export async function serveFolder(folder) {
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
+        /// What is served from now on.
+        serve: (another) => { root = another; },
         close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
     };
 }
