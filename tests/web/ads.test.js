@@ -45,10 +45,7 @@ after(async () => {
     if (empty) rmSync(empty, { recursive: true, force: true });
 });
 
-// The game asks the hosts for its settings, the creative and its template, but no picture of the
-// creative is downloaded yet, so no house ad is shown in the browser.
-const pictures = 'the creative\'s pictures are not downloaded in the browser yet';
-test('a house ad from the ad host shows, and closes by its close button', { skip: pictures }, async () => {
+test('a house ad from the ad host shows, and closes by its close button', async () => {
     await game.pressPlay();
     // The settings come soon after the start, and a house ad is due when the reception is shown
     // again once it has loaded: into the patient's minigame and back until it shows.

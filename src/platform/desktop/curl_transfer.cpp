@@ -13,12 +13,6 @@ namespace {
 constexpr int max_redirects = 5;
 constexpr std::size_t max_header_bytes = std::size_t{256} << 10;
 
-std::string_view trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
-
 }  // namespace
 
 CurlTransfer::CurlTransfer(void* multi, const HttpRequest& request, const std::string& ca_file)
@@ -105,15 +99,15 @@ std::optional<HttpResponse> CurlTransfer::follow(std::string_view location) {
 }
 
 void CurlTransfer::read_header(std::string_view line) {
-    if (trim(line).empty()) {
+    if (ascii::trim(line).empty()) {
         has_all_headers_ = true;
     } else if (line.starts_with("HTTP/")) {  // what came before was an interim answer
         response_.headers.clear();
         has_all_headers_ = false;
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        std::string& value = response_.headers[ascii::lower(trim(line.substr(0, colon)))];
+        std::string& value = response_.headers[ascii::lower(ascii::trim(line.substr(0, colon)))];
         if (!value.empty()) value += ", ";
-        value += trim(line.substr(colon + 1));
+        value += ascii::trim(line.substr(colon + 1));
     }
 }
 

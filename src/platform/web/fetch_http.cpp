@@ -21,7 +21,8 @@ std::map<std::string, std::string> headers_of(emscripten_fetch_t* fetch) {
         emscripten_fetch_unpack_response_headers(text.c_str()),
         emscripten_fetch_free_unpacked_response_headers);
     for (char** pair = pairs.get(); pair && pair[0] && pair[1]; pair += 2) {
-        headers[ascii::lower(pair[0])] = pair[1];
+        // The browser leaves the blank after the colon in the value.
+        headers[ascii::lower(ascii::trim(pair[0]))] = ascii::trim(pair[1]);
     }
     return headers;
 }

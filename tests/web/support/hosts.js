@@ -92,7 +92,8 @@ export async function serveHosts({ picture, origin }) {
             rating_value: 4.3, users_show: true, users_value: '12345',
             url: 'market://details?id=com.tovaro.mimbo',
         };
-        for (const key of Object.keys(housePictures)) assets[key] = `${host}/img/house_${key}.png`;
+        assets.assets = {};
+        for (const key of Object.keys(housePictures)) assets.assets[key] = `${host}/img/house_${key}.png`;
         return { success: true, request_id: 41, assets };
     };
 
