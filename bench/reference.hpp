@@ -8,7 +8,8 @@ struct SDL_Window;
 
 namespace dovrana {
 
-/// The yardstick for drawing: a typical frame by SDL2 and OpenGL ES alone, with no display.
+/// The yardstick for drawing: a typical frame by SDL2 and OpenGL ES alone, with no display on the
+/// desktop and on the page's canvas in the browser.
 class BareReference {
 public:
     static constexpr int width = 640;

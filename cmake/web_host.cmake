@@ -34,3 +34,20 @@ add_custom_target(site ALL
             "--deployment=${DOVRANA_DEPLOYMENT}" --out ${site_dir}
     DEPENDS dovrana ${page_files} src/platform/web/make_site.py
     COMMENT "Making the site")
+
+# build/web/bare/ is a page that draws what dovrana-bench measures on the desktop with SDL and
+# OpenGL ES alone, to compare the site with in the same browser. It is no part of the site.
+add_executable(bare bench/reference.cpp bench/web_reference.cpp)
+target_link_libraries(bare PRIVATE PkgConfig::SDL PkgConfig::GLES)
+target_link_options(bare PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/sdl_scripts.json)
+set(bare_dir ${CMAKE_BINARY_DIR}/bare)
+set(bare_page bench/web/bare.html bench/web/start.js)
+add_custom_target(bare-page ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bare_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${bare_page} $<TARGET_FILE_DIR:bare>/bare.js
+            $<TARGET_FILE_DIR:bare>/bare.wasm ${bare_dir}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    DEPENDS bare ${bare_page}
+    COMMENT "Making the bare page")
