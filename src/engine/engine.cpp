@@ -2,6 +2,8 @@
 
 #include "platform/system.hpp"
 
+#include <cmath>
+
 namespace dovrana {
 
 Engine::Engine(const Platform& host, std::uint64_t seed)
@@ -69,6 +71,14 @@ const DrawList& Engine::paint() {
     Painter painter(picture_, screen);
     stage.root.paint(painter);
     stage.overlay.paint(painter);
+    if (shown) {
+        const Transform to_pixels = screen.to_pixels();
+        const Vec2 corner = to_pixels(shown->point(0, 0));
+        const Vec2 far = to_pixels(shown->point(1, 1));
+        const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
+        picture_.shown = {pixel(corner.x), pixel(corner.y), pixel(far.x) - pixel(corner.x),
+                          pixel(far.y) - pixel(corner.y)};
+    }
     return picture_;
 }
 

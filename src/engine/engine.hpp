@@ -15,6 +15,8 @@
 #include "engine/stage.hpp"
 #include "platform/application.hpp"
 
+#include <optional>
+
 namespace dovrana {
 
 /// How much is alive. Figures that grow from one visit to the next show a leak.
@@ -35,6 +37,9 @@ public:
 
     const Platform platform;
     const Screen screen;
+    /// The part of the screen that the game shows, which a host fits to a window whose shape has
+    /// changed since; none for the whole screen.
+    std::optional<Rect> shown;
     Supervisor supervisor;
     Clock clock;
     Random random;

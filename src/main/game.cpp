@@ -17,6 +17,8 @@ Game::Game(Engine& engine, Settings settings, const Modules& modules, std::strin
     context.system().set_status_bar_visible(false);
     install_reference_points(engine);
     lib_overlay::draw_bars(engine, context.visible_area);
+    // A window that changes its shape later fits what lies between the bars.
+    engine.shown = context.visible_area;
     context.system().print("Xxxxxxxxxxxxx " + build.appName + " " + build.version_text() + " - " +
                            context.system().info().build + " xxxxxxxxxxxxxX");
     engine.particles.start_auto_update();

@@ -38,10 +38,24 @@ struct Batch {
     std::uint32_t count = 0;
 };
 
+/// A rectangle of pixels, from the top left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// One whole picture, back to front over opaque black. Making one needs no graphics device.
 struct DrawList {
     int width = 0;
     int height = 0;
+    /// The part that matters: a window of another shape than the picture fits this part, and may
+    /// leave the rest outside. Empty for the whole picture.
+    PixelRect shown;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

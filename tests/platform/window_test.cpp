@@ -2,6 +2,7 @@
 
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/gl/context.hpp"
+#include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/window_input.hpp"
 
 #include <SDL.h>
@@ -58,13 +59,36 @@ SDL_Event window(Uint8 what) {
     return {.window = {.type = SDL_WINDOWEVENT, .event = what}};
 }
 
-/// In a window that doubles the screen and leaves margins of 100 at its sides.
-std::vector<std::string> log_of(std::initializer_list<SDL_Event> events) {
+/// In a window that doubles the screen and leaves margins of 100 at its sides, unless the
+/// screen shows only a part of itself.
+std::vector<std::string> log_of(std::initializer_list<SDL_Event> events, PixelRect shown = {}) {
     const sdl::gl::Video video(sdl::gl::Video::Driver::offscreen);
     Recorder recorder;
     sdl::WindowInput input(recorder, {100, 200});
+    input.show(shown);
     for (const SDL_Event& event : events) input.handle(event, {400, 400});
     return recorder.log;
+}
+
+TEST(Letterbox, FitsTheShownPartOfTheScreenToTheWindow) {
+    const struct {
+        ScreenSize screen;
+        PixelRect shown;
+        ScreenSize window;
+        sdl::Viewport expected;
+    } cases[] = {
+        {{100, 200}, {}, {400, 400}, {100, 0, 200, 400}},
+        {{100, 200}, {0, 0, 100, 200}, {400, 400}, {100, 0, 200, 400}},
+        // A tall phone turned: the bars above and below what is shown fall outside the window.
+        {{100, 200}, {0, 20, 100, 160}, {400, 200}, {137, -25, 125, 250}},
+        // Laid out sideways, then turned upright: the sides fall outside.
+        {{200, 100}, {50, 0, 100, 100}, {100, 200}, {-50, 50, 200, 100}},
+        {{100, 200}, {}, {0, 0}, {0, 0, 1, 1}},
+    };
+    for (const auto& [screen, shown, window, expected] : cases) {
+        EXPECT_EQ(sdl::letterbox(screen, window, shown), expected)
+            << window.width << "x" << window.height;
+    }
 }
 
 TEST(WindowInput, TheLeftButtonIsAFingerOnTheScreen) {
@@ -80,6 +104,14 @@ TEST(WindowInput, ARealTouchComesOnce) {
                         touch(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
                         touch(SDL_FINGERDOWN, 0.5f, 0.25f), touch(SDL_FINGERUP, 0.25f, 0.25f)}),
                 ElementsAre("began 50,50", "ended 0,50"));
+}
+
+TEST(WindowInput, AFingerFindsWhatTheScreenShowsWhereverItLies) {
+    // Only the middle of the screen, 100 x 100, is shown: scaled by 4 to fill the window.
+    EXPECT_THAT(log_of({button(SDL_MOUSEBUTTONDOWN, 200, 200), button(SDL_MOUSEBUTTONUP, 0, 0),
+                        button(SDL_MOUSEBUTTONDOWN, 200, 2)},
+                       {0, 50, 100, 100}),
+                ElementsAre("began 50,100", "ended 0,50", "began 50,50"));
 }
 
 TEST(WindowInput, KeysAreNamedAndDoNotRepeat) {

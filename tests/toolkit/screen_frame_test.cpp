@@ -16,14 +16,15 @@ TEST_F(ScreenFrame, CapsTheVisibleAreaAndCoversTheRestWithBars) {
         ScreenSize screen;
         Vec2 origin;
         std::size_t bars;
+        PixelRect shown;  // what a window of another shape fits
     } shapes[] = {
-        {{320, 480}, {0, 0}, 0},         // 2:3
-        {{375, 500}, {-20, 0}, 0},       // 3:4
-        {{270, 480}, {0, -44.444f}, 0},  // 9:16
-        {{270, 585}, {0, -45}, 2},       // 9:19.5
-        {{400, 400}, {-20, 0}, 2},
+        {{320, 480}, {0, 0}, 0, {0, 0, 320, 480}},         // 2:3
+        {{375, 500}, {-20, 0}, 0, {0, 0, 375, 500}},       // 3:4
+        {{270, 480}, {0, -44.444f}, 0, {0, 0, 270, 480}},  // 9:16
+        {{270, 585}, {0, -45}, 2, {0, 52, 270, 481}},      // 9:19.5
+        {{400, 400}, {-20, 0}, 2, {50, 0, 300, 400}},
     };
-    for (const auto& [screen, origin, bars] : shapes) {
+    for (const auto& [screen, origin, bars, shown] : shapes) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         options.host.screen = screen;
         const Context& context = start();
@@ -35,6 +36,7 @@ TEST_F(ScreenFrame, CapsTheVisibleAreaAndCoversTheRestWithBars) {
         EXPECT_NEAR(context.utils.calcY(35), 35 + origin.y, 0.01);
         EXPECT_NEAR(context.utils.calcYBottom(280), 280 - origin.y, 0.01);
         EXPECT_THAT(game->engine.stage.look(), SizeIs(bars));
+        EXPECT_EQ(game->engine.paint().shown, shown);
 
         game->engine.scenes.define("red", [](Group& parent) -> Scene& {
             Scene& scene = parent.add<Scene>();

@@ -99,7 +99,9 @@ void Window::run(Application& application) {
         }
         if (input.is_closed()) break;
         application.advance(frame.elapsed);
-        present(application.paint());
+        const DrawList& picture = application.paint();
+        input.show(picture.shown);
+        present(picture);
     }
     application.on_app_event(AppEvent::exit);
 }

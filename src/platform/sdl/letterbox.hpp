@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.hpp"
+#include "platform/renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +9,21 @@
 namespace dovrana::sdl {
 
 /// A rectangle of a window's pixels.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+using Viewport = PixelRect;
 
-/// Where a screen lies when it is scaled to fit a window, and centred.
-inline Viewport letterbox(ScreenSize screen, ScreenSize window) {
+/// Where a screen lies in a window when the part of it that is `shown` (all of it when empty) is
+/// scaled to fit the window, and centred. The rest of the screen may fall outside the window, as
+/// when a phone turns after the game has laid out its screen.
+inline Viewport letterbox(ScreenSize screen, ScreenSize window, PixelRect shown = {}) {
+    if (shown.empty()) shown = {0, 0, screen.width, screen.height};
     const double scale =
-        std::min(1.0 * window.width / screen.width, 1.0 * window.height / screen.height);
-    const int width = std::max(1, static_cast<int>(std::lround(screen.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(screen.height * scale)));
-    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+        std::min(1.0 * window.width / shown.width, 1.0 * window.height / shown.height);
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    return {(window.width - scaled(shown.width)) / 2 - scaled(shown.x),
+            (window.height - scaled(shown.height)) / 2 - scaled(shown.y),
+            std::max(1, scaled(screen.width)), std::max(1, scaled(screen.height))};
 }
 
 }  // namespace dovrana::sdl

@@ -1,7 +1,5 @@
 #include "platform/sdl/window_input.hpp"
 
-#include "platform/sdl/letterbox.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -93,7 +91,7 @@ void WindowInput::handle_window(const SDL_Event& event) {
 }
 
 void WindowInput::send(FingerEvent in_window, ScreenSize window) {
-    const Viewport view = letterbox(screen_, window);
+    const Viewport view = viewport(window);
     const float x = (in_window.x - view.x) * screen_.width / view.width;
     const float y = (in_window.y - view.y) * screen_.height / view.height;
     // As on a phone, a finger neither begins beside the screen nor drags anything off it.

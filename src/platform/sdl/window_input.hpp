@@ -2,6 +2,7 @@
 
 #include "platform/application.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl/letterbox.hpp"
 
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
     /// `window` is its size in the units of mouse events.
     void handle(const SDL_Event& event, ScreenSize window);
 
+    /// The part of the screen that the last picture showed.
+    void show(PixelRect shown) { shown_ = shown; }
+
+    /// Where the screen lies in a window of this size.
+    Viewport viewport(ScreenSize window) const { return letterbox(screen_, window, shown_); }
+
     bool is_suspended() const { return suspended_; }
     bool is_closed() const { return closed_; }
 
@@ -34,6 +41,7 @@ private:
 
     Application& application_;
     ScreenSize screen_;
+    PixelRect shown_;
     std::vector<FingerEvent> fingers_down_;
     bool suspended_ = false;
     bool closed_ = false;

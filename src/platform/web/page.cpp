@@ -89,7 +89,9 @@ void Page::frame() {
     const sdl::FramePacer::Frame next = device.pacer.next(now);
     device.last_start = next.start;
     device.application->advance(next.elapsed);
-    present(device.application->paint());
+    const DrawList& picture = device.application->paint();
+    device.input->show(picture.shown);
+    present(picture);
 }
 
 void Page::pass_events_on() {
@@ -115,7 +117,7 @@ Bitmap Page::capture(const DrawList& picture) {
 
 std::array<double, 2> Page::canvas_point(double x, double y) const {
     const ScreenSize window = window_size(device_->context.window());
-    const sdl::Viewport view = sdl::letterbox(screen_, window);
+    const sdl::Viewport view = device_->input->viewport(window);
     return {view.x + x * view.width / screen_.width, view.y + y * view.height / screen_.height};
 }
 

@@ -74,7 +74,7 @@ void Painter::draw_to_window(const DrawList& picture, ScreenSize window) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!has_area(picture)) return;
-    const Viewport view = letterbox({picture.width, picture.height}, window);
+    const Viewport view = letterbox({picture.width, picture.height}, window, picture.shown);
     glViewport(view.x, window.height - view.y - view.height, view.width, view.height);
     draw(picture, {2.0f / picture.width, -2.0f / picture.height, -1, 1});
 }
