@@ -80,7 +80,7 @@ TEST(Letterbox, FitsTheShownPartOfTheScreenToTheWindow) {
         {{100, 200}, {}, {400, 400}, {100, 0, 200, 400}},
         {{100, 200}, {0, 0, 100, 200}, {400, 400}, {100, 0, 200, 400}},
         // A tall phone turned: the bars above and below what is shown fall outside the window.
-        {{100, 200}, {0, 20, 100, 160}, {400, 200}, {137, -25, 125, 250}},
+        {{100, 200}, {0, 20, 100, 160}, {400, 200}, {138, -25, 125, 250}},
         // Laid out sideways, then turned upright: the sides fall outside.
         {{200, 100}, {50, 0, 100, 100}, {100, 200}, {-50, 50, 200, 100}},
         {{100, 200}, {}, {0, 0}, {0, 0, 1, 1}},

@@ -18,12 +18,10 @@ inline Viewport letterbox(ScreenSize screen, ScreenSize window, PixelRect shown 
     if (shown.empty()) shown = {0, 0, screen.width, screen.height};
     const double scale =
         std::min(1.0 * window.width / shown.width, 1.0 * window.height / shown.height);
-    const auto scaled = [scale](int length) {
-        return static_cast<int>(std::lround(length * scale));
-    };
-    return {(window.width - scaled(shown.width)) / 2 - scaled(shown.x),
-            (window.height - scaled(shown.height)) / 2 - scaled(shown.y),
-            std::max(1, scaled(screen.width)), std::max(1, scaled(screen.height))};
+    const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    return {pixel((window.width - shown.width * scale) / 2 - shown.x * scale),
+            pixel((window.height - shown.height * scale) / 2 - shown.y * scale),
+            std::max(1, pixel(screen.width * scale)), std::max(1, pixel(screen.height * scale))};
 }
 
 }  // namespace dovrana::sdl

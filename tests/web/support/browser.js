@@ -130,7 +130,10 @@ export class Game {
     /// Distinct colours of a screenshot, counted by the browser itself.
     async colours() {
         const shot = (await this.page.screenshot()).toString('base64');
-        const blank = await this.page.context().newPage();
+        // Counted in a context of its own: a second page beside the game's would take the focus
+        // from it, and its next touch would begin as though the page were scrolling.
+        const counting = await this.page.context().browser().newContext();
+        const blank = await counting.newPage();
         try {
             return await blank.evaluate(async (data) => {
                 const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
@@ -141,7 +144,7 @@ export class Game {
                 return new Set(pixels).size;
             }, shot);
         } finally {
-            await blank.close();
+            await counting.close();
         }
     }
 }
