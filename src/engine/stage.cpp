@@ -44,6 +44,7 @@ void Stage::cancel_touch() {
 std::vector<Sighting> Stage::look() const {
     std::vector<Sighting> sightings;
     root.look(1, sightings);
+    overlay.look(1, sightings);
     return sightings;
 }
 
