@@ -68,3 +68,35 @@ test('a house ad from the ad host shows, and closes by its close button', async 
     assert.ok(asked('&cn='), 'the ad told its server that it showed');
     assert.deepEqual(game.errors, []);
 });
+
+test('the page connects to no host but its own and the deployment\'s, and runs no script but its own', async () => {
+    const { ad_settings: host } = hosts.deployment().hosts;
+    // A server that no deployment names, on this machine too.
+    const stranger = await serveFolder(empty);
+    try {
+        const refused = await game.page.evaluate(async ([allowed, other]) => {
+            const violations = [];
+            document.addEventListener('securitypolicyviolation', (event) => violations.push(event.violatedDirective));
+            const reaches = (url) => fetch(url, { mode: 'no-cors' }).then(() => true, () => false);
+            const runs = (attributes) => new Promise((done) => {
+                const script = Object.assign(document.createElement('script'), attributes);
+                script.onload = () => done(true);
+                script.onerror = () => done(false);
+                document.head.append(script);
+                if (!attributes.src) setTimeout(() => done(Boolean(window.strangerRan)), 200);
+            });
+            const results = {
+                deployment: await reaches(`https://${allowed}/ads/get_settings_v3.php`),
+                stranger: await reaches(`${other}/`),
+                strangerScript: await runs({ src: `${other}/page.js` }),
+                inlineScript: await runs({ textContent: 'window.strangerRan = true;' }),
+            };
+            await new Promise((done) => setTimeout(done, 100));
+            return { results, violations };
+        }, [host, stranger.origin]);
+        assert.deepEqual(refused.results, { deployment: true, stranger: false, strangerScript: false, inlineScript: false });
+        assert.deepEqual(new Set(refused.violations), new Set(['connect-src', 'script-src-elem']));
+    } finally {
+        await stranger.close();
+    }
+});
