@@ -9,6 +9,10 @@ set(DOVRANA_DEPLOYMENT "" CACHE FILEPATH "A deployment file laid over the bundle
 dovrana_library(dovrana_web FOLDERS src/platform/web)
 target_sources(dovrana_web PRIVATE src/platform/desktop/desktop_system.cpp)
 target_link_libraries(dovrana_web PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
+# The browser's side of the documents' storage.
+set(browser_files_js ${CMAKE_SOURCE_DIR}/src/platform/web/browser_files.js)
+target_link_options(dovrana_web INTERFACE -lidbfs.js --js-library=${browser_files_js})
+set_property(TARGET dovrana_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${browser_files_js})
 
 add_executable(dovrana src/main/main_web.cpp)
 target_compile_definitions(dovrana PRIVATE DOVRANA_TARGET=${DOVRANA_TARGET}
@@ -18,7 +22,7 @@ set(web_exports _main _dovrana_look _dovrana_page _dovrana_pass_events _dovrana_
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
     -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=1
+    -sFORCE_FILESYSTEM=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
     # What SDL's own scripts call, in a file since the names begin with "$".

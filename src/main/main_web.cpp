@@ -103,6 +103,10 @@ EMSCRIPTEN_KEEPALIVE void dovrana_back() {
 int main() try {
     // The page's whole life; nothing is left to be destroyed when the tab goes.
     auto* host = new dovrana::Host;
+    // As the game's other errors, so that the page's `look` shows it too.
+    host->files.report_failures_to([host](const std::string& path, const std::string& error) {
+        host->system.print_error("cannot store " + path + ": " + error);
+    });
     host->page.run(host->engine);
     tell_page_started(host);
     return 0;

@@ -2,18 +2,50 @@
 
 #include "platform/sdl/disk_files.hpp"
 
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
 namespace dovrana::web {
 
-/// The hosts' own files on the browser's file system, where the documents folder lies in the
-/// browser's storage. Each change is handed to the storage at once, so that a tab closed right
-/// after it keeps it.
+/// The hosts' own files on the browser's file system, where the documents folder is the browser's
+/// storage, mounted and read back by the page before the game starts. Each change is written in
+/// memory as on the desktop and handed to the storage at once, so that a tab closed right after it
+/// keeps it.
+///
+/// The storage answers only after the call has returned true. When it fails, the old document
+/// stays in the storage, the failure is reported, and the document as it is in memory is stored
+/// again with the next change of any document.
 class BrowserFiles : public sdl::DiskFiles {
 public:
-    using DiskFiles::DiskFiles;
+    using Report = std::function<void(const std::string& path, const std::string& error)>;
+
+    BrowserFiles(std::filesystem::path documents, std::filesystem::path resources);
+    ~BrowserFiles() override;
 
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;
     bool make_directory(std::string_view path) override;
+
+    /// Where a failed store is told; the browser's console when nobody listens.
+    void report_failures_to(Report report) { report_ = std::move(report); }
+
+    /// Documents whose last store failed, to be stored again.
+    const std::set<std::string, std::less<>>& unstored() const { return unstored_; }
+    std::size_t stores_in_flight() const { return in_flight_.size(); }
+
+private:
+    static void answer(BrowserFiles* files, unsigned ticket, const char* error);
+    bool stored(bool is_changed, std::string_view path);
+    void store(const std::string& path);
+
+    std::string folder_;
+    Report report_;
+    unsigned last_ticket_ = 0;
+    std::map<unsigned, std::string> in_flight_;
+    std::map<std::string, unsigned, std::less<>> latest_;  // each document's last store
+    std::set<std::string, std::less<>> unstored_;
 };
 
 }  // namespace dovrana::web

@@ -1,7 +1,7 @@
 // Starts the game in the page. Before the game runs, the documents are read back from the
 // browser's storage and the site's resources are fetched into memory, since the game reads files
-// as it needs them. Afterwards the page stores every change of a document at once, turns the
-// browser's back into the game's back key, and tells the game when it is hidden or shown.
+// as it needs them; the game stores each change of a document itself. Afterwards the page turns
+// the browser's back into the game's back key, and tells the game when it is hidden or shown.
 "use strict";
 
 (function () {
@@ -11,35 +11,6 @@
     const canvas = document.getElementById("canvas");
 
     let host = 0;
-
-    // The storage's transaction is made before the game goes on, so that a tab closed right after
-    // a change keeps it. It holds the document and the folders it lies in, as reading the
-    // documents back expects; a failed one changes nothing.
-    function store(path, isRemoved) {
-        const IDBFS = Module.FS.filesystems.IDBFS;
-        const failed = (error) => console.error("dovrana: " + path + " could not be stored:", error);
-        IDBFS.getDB(documents, (error, database) => {
-            if (error) return failed(error);
-            const transaction = database.transaction([IDBFS.DB_STORE_NAME], "readwrite");
-            transaction.onabort = () => failed(transaction.error);
-            const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
-            const names = path.split("/");
-            const put = (whole) => IDBFS.loadLocalEntry(whole, (error, entry) => {
-                if (error) return transaction.abort();
-                files.put(entry, whole);
-            });
-            for (let count = 1; count < names.length; ++count) {
-                put(documents + "/" + names.slice(0, count).join("/"));
-            }
-            if (isRemoved) {
-                files.delete(documents + "/" + path);
-            } else {
-                put(documents + "/" + path);
-            }
-            // Sent now rather than when the page's script is done, which may be too late.
-            if (transaction.commit) transaction.commit();
-        });
-    }
 
     function readDocuments() {
         return new Promise((resolve, reject) => {
@@ -125,7 +96,6 @@
         preRun: [prepareFiles],
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
-        dovranaStore: store,
         dovranaStarted: onStarted,
         dovranaFailed: () => {},
     };

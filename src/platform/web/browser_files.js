@@ -1,0 +1,77 @@
+// The browser's side of BrowserFiles: hands a document, or its removal, to the browser's storage,
+// and answers the files object once the storage has kept it or failed to.
+mergeInto(LibraryManager.library, {
+    $browserFiles: {
+        // What each files object still waits for, by its address, so that one destroyed hears no
+        // answer. A plain object, as the library's objects are written out literally.
+        waiting: {},
+    },
+
+    // The storage's transaction is made before the call returns, so that a tab closed right after
+    // a change keeps it. It holds the document as it now is in memory, or its removal when it is
+    // gone, and the folders it lies in, as reading the documents back expects. The transaction
+    // keeps all of it or nothing, so a failure leaves the old document in the storage.
+    dovrana_store_document__deps:
+        ['$browserFiles', '$IDBFS', '$FS', '$dynCall', 'malloc', 'free'],
+    dovrana_store_document: function(files, ticket, folder, path, answer) {
+        folder = UTF8ToString(folder);
+        path = UTF8ToString(path);
+        const waiting = browserFiles.waiting[files] || new Set();
+        browserFiles.waiting[files] = waiting;
+        const store = {ticket: ticket};
+        waiting.add(store);
+        let told = false;
+        const tell = (error) => {
+            if (told || !waiting.has(store)) return;
+            told = true;
+            waiting.delete(store);
+            const text = error ? String((error && (error.name || error.message)) || error) : '';
+            const bytes = lengthBytesUTF8(text) + 1;
+            const message = _malloc(bytes);
+            stringToUTF8(text, message, bytes);
+            dynCall('viii', answer, [files, ticket, error ? message : 0]);
+            _free(message);
+        };
+        IDBFS.getDB(folder, (error, database) => {
+            if (error) return tell(error);
+            let transaction;
+            let cause;
+            try {
+                transaction = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+                transaction.oncomplete = () => tell(null);
+                // Its own error, else what made this script abort it, else someone else's abort.
+                transaction.onabort = () => tell(transaction.error || cause || new DOMException('aborted', 'AbortError'));
+                const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
+                const names = path.split('/');
+                for (let count = 1; count <= names.length; ++count) {
+                    const whole = folder + '/' + names.slice(0, count).join('/');
+                    if (count === names.length && !FS.analyzePath(whole).exists) {
+                        entries.delete(whole);
+                        break;
+                    }
+                    IDBFS.loadLocalEntry(whole, (error, entry) => {
+                        if (error) throw error;
+                        entries.put(entry, whole);
+                    });
+                }
+                // Sent now rather than when the page's script is done, which may be too late.
+                if (transaction.commit) transaction.commit();
+            } catch (error) {
+                if (!transaction) return tell(error);
+                try {
+                    transaction.abort();
+                    cause = error;
+                } catch (ignored) {
+                    // It had been aborted already, which it tells itself.
+                }
+            }
+        });
+    },
+
+    dovrana_forget_stores__deps: ['$browserFiles'],
+    dovrana_forget_stores: function(files) {
+        const waiting = browserFiles.waiting[files];
+        if (waiting) waiting.clear();
+        delete browserFiles.waiting[files];
+    },
+});
