@@ -119,7 +119,7 @@ private:
     static bool output_runs() {
         return EM_ASM_INT({
                    const context = Module['SDL2'] && Module['SDL2'].audioContext;
-                   return context && context.state == = 'running' ? 1 : 0;
+                   return context && context.state == 'running' ? 1 : 0;
                }) != 0;
     }
 
