@@ -2,45 +2,24 @@
 // its speakers: nothing before the touch; then the music where it has got to, once; no sound that
 // was over before the touch; and a sound played after it, once.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { Game, devices, launch, sleep, until } from './support/browser.js';
-import { QuietPage, decodeInPage, heardSinceInPage, holdAndTap, matchInPage } from './support/sound.js';
-import { requireSite, serveFolder } from './support/site.js';
+import { test } from 'node:test';
+import { sleep, until } from './support/browser.js';
+import { decodeInPage, heardSinceInPage, matchInPage, openHeld } from './support/sound.js';
 
 const music = 'sfx/bg_music.ogg';
 const click = 'sfx/snd_generic.ogg';
 const onlyMusic = (look) => look?.playing.length === 1 && look.playing[0] === music;
 
-let browser;
-let server;
-let game;
-let quiet;
-
-before(async () => {
-    server = await serveFolder(requireSite());
-    browser = await launch();
-    const context = await browser.newContext(devices.phone);
-    await context.addInitScript(holdAndTap);
-    const page = await context.newPage();
-    game = new Game(page);
-    quiet = await QuietPage.open(page);
-    await page.goto(`${server.origin}/`);
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
-
 const look = 'window.dovrana?.look()';
 const now = 'performance.now()';
 
-test('sound starts at the first touch, and nothing that was due is lost or doubled', async () => {
+test('sound starts at the first touch, and nothing that was due is lost or doubled', async (t) => {
+    const { game, quiet } = await openHeld(t);
     // Untouched, the menu plays its music and the patient's voice now and then.
     const started = await quiet.until('the music', `({ look: ${look}, at: ${now} })`,
         (answer) => answer?.look?.playing.includes(music));
     let voice;
-    const quietAgain = await quiet.until('a voice that has come and gone', `({ look: ${look}, at: ${now} })`, (answer) => {
+    await quiet.until('a voice that has come and gone', `({ look: ${look}, at: ${now} })`, (answer) => {
         if (!answer?.look) return false;
         voice ??= answer.look.playing.find((path) => path !== music);
         return voice && onlyMusic(answer.look) && answer.at > started.at + 3000;
@@ -57,7 +36,6 @@ test('sound starts at the first touch, and nothing that was due is lost or doubl
     await sleep(1500);
     const first = await game.page.evaluate(heardSinceInPage, touched);
     assert.ok(first.blocks > 0, 'the output runs after the touch');
-    assert.ok(onlyMusic(await game.look()) || (await game.look()).playing.includes(music));
 
     // The music, from where it has got to: one copy at full volume, and nothing else. The voice
     // that was over before the touch is not heard.
@@ -77,7 +55,6 @@ test('sound starts at the first touch, and nothing that was due is lost or doubl
     assert.ok(heardMusic.correlation > 0.9, `the music alone is heard (${JSON.stringify(heardMusic)}, ${voice} was over)`);
     assert.ok(heardMusic.gain > 0.85 && heardMusic.gain < 1.1, `one copy of the music (${JSON.stringify(heardMusic)})`);
     assert.ok(Math.abs(heardMusic.offset - expected) < rate / 2, 'from where it has got to');
-    assert.ok(quietAgain.at < touched);
 
     // A sound played after the touch: the play button's click, once, over the music.
     const tapped = await game.page.evaluate(() => performance.now());

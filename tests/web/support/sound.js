@@ -1,5 +1,6 @@
 // What the page sends to its speakers, and the browser's rule that sound starts only after a touch.
-import { sleep } from './browser.js';
+import { Game, devices, launch, sleep } from './browser.js';
+import { requireSite, serveFolder } from './site.js';
 
 /// Runs in the page before its own scripts.
 ///
@@ -147,4 +148,21 @@ export function heardSinceInPage(time) {
         index += block.samples.length;
     }
     return { index, loudestBefore, blocks: window.heard.blocks.length };
+}
+
+/// The site on a phone whose browser holds sound until the first touch, and taps it; closed after
+/// the test `t`.
+export async function openHeld(t) {
+    const server = await serveFolder(requireSite());
+    const browser = await launch();
+    t.after(async () => {
+        await browser.close();
+        await server.close();
+    });
+    const context = await browser.newContext(devices.phone);
+    await context.addInitScript(holdAndTap);
+    const game = new Game(await context.newPage());
+    const quiet = await QuietPage.open(game.page);
+    await game.page.goto(`${server.origin}/`);
+    return { game, quiet };
 }
