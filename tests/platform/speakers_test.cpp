@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <thread>
@@ -137,6 +138,83 @@ TEST_F(MixerTest, ALoudMixIsTurnedDownInsteadOfClipped) {
     for (int channel = 2; channel <= 6; ++channel) mixer.stop(channel);
     listen(20'000);
     EXPECT_THAT(listen(1000), Pointwise(FloatNear(0.001f), tone(1000, 0.7f)));
+}
+
+/// Orders given at sample times while a device asks for nothing, and how much is heard of what
+/// the channels play once it asks again.
+struct HeldCase {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::function<void(Mixer&)>>> orders;
+    std::size_t held;
+    std::size_t heard;  // samples, within a fade's length
+};
+
+TEST(MixerHeld, ChannelsMoveOnAsIfHeardAndAreHeardFromWhereTheyHaveGot) {
+    const auto short_clip = SoundFile::load(encode(Samples(3000, 0.5f)));
+    const auto other_clip = SoundFile::load(encode(Samples(3000, -0.3f)));
+    const auto music = SoundFile::load(encode(tone(1000, 0.4f)));
+    const auto play = [](int channel, std::shared_ptr<SoundFile> clip, int loops = 0) {
+        return [=](Mixer& mixer) { mixer.play(channel, clip, loops); };
+    };
+    const auto pause = [](int channel, bool paused) {
+        return [=](Mixer& mixer) { mixer.set_paused(channel, paused); };
+    };
+    const std::vector<HeldCase> cases{
+        {"a sound over by then is not heard late", {{0, play(1, short_clip)}}, 5000, 0},
+        {"one under way is heard from where it has got to", {{0, play(1, short_clip)}}, 1000, 2000},
+        {"music goes on, once", {{0, play(2, music, -1)}, {100, play(3, music, -1)}}, 9999, 4000},
+        {"a replaced sound is not heard at all",
+         {{0, play(1, short_clip)}, {2000, play(1, other_clip)}},
+         4000,
+         1000},
+        {"a stopped one neither",
+         {{0, play(1, short_clip)}, {500, [](Mixer& mixer) { mixer.stop(1); }}},
+         700,
+         0},
+        {"a paused sound keeps its place",
+         {{0, play(1, short_clip)}, {500, pause(1, true)}, {4000, pause(1, false)}},
+         5000,
+         1280},  // it is heard while it fades out
+        {"repeats are counted",
+         {{0, play(1, short_clip, 2)}, {0, play(2, other_clip, 1)}},
+         7000,
+         2000},
+    };
+    constexpr std::size_t after = 4000;
+    constexpr std::size_t fade = mixing_rate * 5 / 1000;
+
+    for (const HeldCase& held_case : cases) {
+        SCOPED_TRACE(held_case.what);
+        // The same orders to a mixer that is heard all along, and to one that is held.
+        Mixer heard;
+        Mixer held;
+        Samples heard_all;
+        std::size_t now = 0;
+        const auto move_to = [&](std::size_t time) {
+            Samples samples(time - now);
+            heard.render(samples);
+            heard_all.insert(heard_all.end(), samples.begin(), samples.end());
+            held.pass(time - now);
+            now = time;
+        };
+        for (const auto& [time, order] : held_case.orders) {
+            move_to(time);
+            order(heard);
+            order(held);
+        }
+        move_to(held_case.held);
+
+        Samples expected(after);
+        heard.render(expected);
+        Samples got(after);
+        held.render(got);
+        const auto loud = [](float sample) { return std::abs(sample) > 0.01f; };
+        EXPECT_NEAR(std::count_if(got.begin(), got.end(), loud), held_case.heard, fade);
+        // Brought in without a click, and from then on just as if it had been heard.
+        EXPECT_LT(std::abs(got.front()), 0.01f);
+        EXPECT_THAT(Samples(got.begin() + fade, got.end()),
+                    Pointwise(FloatEq(), Samples(expected.begin() + fade, expected.end())));
+    }
 }
 
 TEST(Speaker, TheDeviceGetsTheMix) {

@@ -63,6 +63,23 @@ void Mixer::render(std::span<float> samples) {
     for (Voice& voice : leaving_) voice.add_to(samples);
     std::erase_if(leaving_, [](const Voice& gone) { return !gone.stream || gone.presence == 0; });
     limit(samples);
+    for (float& sample : samples) {
+        if (level_ == 1) break;
+        level_ = std::min(level_ + cut_step, 1.0f);
+        sample *= level_;
+    }
+}
+
+// The same mixing as heard, so that a channel ends, repeats and glides exactly as it would.
+void Mixer::pass(std::size_t count) {
+    constexpr std::size_t at_once = 4096;
+    unheard_.resize(std::min(count, at_once));
+    for (std::size_t left = count; left > 0;) {
+        const std::size_t some = std::min(left, at_once);
+        render({unheard_.data(), some});
+        left -= some;
+    }
+    if (count > 0) level_ = 0;
 }
 
 void Mixer::take_orders() {

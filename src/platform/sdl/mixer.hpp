@@ -25,6 +25,11 @@ public:
     /// The next samples, in mono at the mixing rate. For the device's thread.
     void render(std::span<float> samples);
 
+    /// Moves every channel on by `count` samples as if they were heard, for a device that asks for
+    /// nothing for a while: what ends meanwhile is never heard late, and what goes on is heard from
+    /// where it has got to, brought in without a click.
+    void pass(std::size_t count);
+
 private:
     struct Order {
         bool is_replaced = false;
@@ -54,7 +59,9 @@ private:
     std::array<Voice, channel_count> voices_;
     std::vector<Voice> leaving_;
     std::vector<float> headroom_;
+    std::vector<float> unheard_;
     float limiter_gain_ = 1;
+    float level_ = 1;  // rises from 0 after a pass
 };
 
 }  // namespace dovrana::sdl

@@ -7,6 +7,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <chrono>
+#include <optional>
+#endif
+
 namespace dovrana::sdl {
 namespace {
 
@@ -48,24 +56,106 @@ bool open_device() {
     return false;
 }
 
+std::span<float> samples_of(Uint8* buffer, int bytes) {
+    return {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)};
+}
+
+void close_device() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+#ifndef __EMSCRIPTEN__
+
 /// Feeds the opened device as one stream: SDL_mixer's own channels need a clip decoded whole, and
 /// change their volume in audible steps.
 class DeviceSpeaker final : public Mixer {
 public:
     DeviceSpeaker() { Mix_HookMusic(feed, this); }
-    ~DeviceSpeaker() override {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    ~DeviceSpeaker() override { close_device(); }
 
 private:
     static void feed(void* speaker, Uint8* buffer, int bytes) {
-        static_cast<DeviceSpeaker*>(speaker)->render(
-            {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+        static_cast<DeviceSpeaker*>(speaker)->render(samples_of(buffer, bytes));
     }
 };
+
+#else
+
+/// The page's output, which the browser holds until the page is first touched (and may hold again),
+/// and which asks for nothing meanwhile. The game counts a sound as over when its time has passed,
+/// so while the output is held the channels move on with the clock as if heard: a sound that is
+/// over by the first touch is never heard late, and one still under way, the music too, is heard
+/// from where it has got to, once. Everything here runs on the page's one thread.
+class DeviceSpeaker final : public Mixer {
+public:
+    DeviceSpeaker() : interval_(emscripten_set_interval(tick, 50, this)) {
+        Mix_HookMusic(feed, this);
+    }
+    ~DeviceSpeaker() override {
+        emscripten_clear_interval(interval_);
+        close_device();
+    }
+
+    // Stopping is playing nothing.
+    void play(int channel, std::shared_ptr<Clip> clip, int loops) override {
+        keep_up();
+        Mixer::play(channel, std::move(clip), loops);
+    }
+    void set_paused(int channel, bool paused) override {
+        keep_up();
+        Mixer::set_paused(channel, paused);
+    }
+    void set_gain(int channel, float gain) override {
+        keep_up();
+        Mixer::set_gain(channel, gain);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static bool output_runs() {
+        return EM_ASM_INT({
+                   const context = Module['SDL2'] && Module['SDL2'].audioContext;
+                   return context && context.state == 'running' ? 1 : 0;
+               }) != 0;
+    }
+
+    static void tick(void* speaker) { static_cast<DeviceSpeaker*>(speaker)->keep_up(); }
+
+    static void feed(void* speaker, Uint8* buffer, int bytes) {
+        auto& self = *static_cast<DeviceSpeaker*>(speaker);
+        self.catch_up();
+        self.held_since_.reset();
+        self.render(samples_of(buffer, bytes));
+    }
+
+    /// Brings the channels to now, before an order is given, while the output asks for nothing.
+    void keep_up() {
+        if (held_since_) {
+            catch_up();
+        } else if (!output_runs()) {
+            held_since_ = Clock::now();
+        }
+    }
+
+    void catch_up() {
+        if (!held_since_) return;
+        const std::chrono::duration<double> held = Clock::now() - *held_since_;
+        const auto samples = static_cast<std::size_t>(held.count() * mixing_rate);
+        pass(samples);
+        // What is left of a sample counts with the next pass.
+        *held_since_ += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(samples) / mixing_rate));
+    }
+
+    long interval_;
+    std::optional<Clock::time_point> held_since_ = Clock::now();  // until the output first asks
+};
+
+#endif
 
 }  // namespace
 
