@@ -2,8 +2,10 @@
 
 #include "platform/ascii.hpp"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -12,6 +14,17 @@ namespace {
 
 /// What emscripten leaves in the status of a transfer that it gave up.
 constexpr unsigned short aborted = 0xffff;
+
+// Closing a transfer forgets the browser's request but lets it run on, and when it ends, its
+// handlers write into the transfer, which is freed by then, and call what they find there. So the
+// request is given up first, and heard no more.
+EM_JS(void, give_up_request, (unsigned id), {
+    const request = Fetch.xhrs[id - 1];
+    if (!request) return;
+    request.onload = request.onerror = request.ontimeout = null;
+    request.onprogress = request.onreadystatechange = null;
+    request.abort();
+});
 
 std::map<std::string, std::string> headers_of(emscripten_fetch_t* fetch) {
     std::map<std::string, std::string> headers;
@@ -58,7 +71,9 @@ Http::Id FetchHttp::start(const HttpRequest& request) {
     emscripten_fetch_attr_init(&attributes);
     std::string("GET").copy(attributes.requestMethod, sizeof attributes.requestMethod - 1);
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
-    attributes.timeoutMSecs = static_cast<unsigned long>(request.timeout.count());
+    // For the browser, no time at all would be for ever.
+    attributes.timeoutMSecs =
+        static_cast<unsigned long>(std::max(request.timeout, std::chrono::milliseconds(1)).count());
     attributes.userData = &transfer;
     attributes.onsuccess = on_done;
     attributes.onerror = on_done;
@@ -72,10 +87,13 @@ Http::Id FetchHttp::start(const HttpRequest& request) {
 }
 
 void FetchHttp::cancel(Id id) {
+    // An answer waiting for the next poll, such as a refusal at the start, is not heard either.
+    std::erase_if(answers_, [id](const Answer& answer) { return answer.id == id; });
     const auto found = transfers_.find(id);
     if (found == transfers_.end()) return;
     emscripten_fetch_t* fetch = found->second.fetch;
     transfers_.erase(found);
+    give_up_request(fetch->id);
     // Closing a transfer in flight calls its error handler at once, which must find no owner.
     fetch->userData = nullptr;
     emscripten_fetch_close(fetch);
@@ -114,8 +132,8 @@ void FetchHttp::on_progress(emscripten_fetch_t* fetch) {
 
 void FetchHttp::finish(Transfer& transfer, HttpResponse response) {
     const Id id = transfer.id;
-    answers_.push_back({id, std::move(response)});
     cancel(id);
+    answers_.push_back({id, std::move(response)});
 }
 
 }  // namespace dovrana::web

@@ -1,0 +1,139 @@
+// The documents in the browser's storage: each change is kept across a reload, a change that the
+// storage refuses leaves the old document there and is reported, and goes along with the next
+// change of any document.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { until } from './support/browser.js';
+import { hex, openProbe } from './support/probe.js';
+
+/// A document's text as the browser's storage holds it, or null.
+const stored = (probe, path) => probe.page.evaluate((key) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/documents');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+        const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+        reading.onerror = () => reject(reading.error);
+        reading.onsuccess = () => {
+            opening.result.close();
+            const entry = reading.result;
+            resolve(entry ? (entry.contents ? new TextDecoder().decode(entry.contents) : 'a folder') : null);
+        };
+    };
+}), `/documents/${path}`);
+
+const settled = (probe) => until('the stores to be answered', async () => (await probe.call('files')).in_flight === 0, 10);
+
+describe('the documents', () => {
+    let probe;
+
+    before(async () => {
+        probe = await openProbe();
+    });
+
+    after(async () => {
+        assert.deepEqual(probe?.errors ?? [], []);
+        await probe?.close();
+    });
+
+    test('are as they were left when the page comes back', async () => {
+        assert.equal(await probe.call('write', 'kept', 'one'), true);
+        assert.equal(await probe.call('write', 'kept', 'two'), true);
+        assert.equal(await probe.call('makeDirectory', 'cache'), true);
+        assert.equal(await probe.call('makeDirectory', 'empty'), true);
+        assert.equal(await probe.call('write', 'cache/icon', 'picture'), true);
+        assert.equal(await probe.call('write', 'cache/old', 'stale'), true);
+        assert.equal(await probe.call('write', 'gone', 'soon'), true);
+        await settled(probe);
+        assert.equal(await probe.call('remove', 'gone'), true);
+        assert.equal(await probe.call('remove', 'cache/old'), true);
+        assert.equal(await probe.call('write', 'nowhere/x', 'lost'), false);
+        await settled(probe);
+        assert.equal(await stored(probe, 'cache/icon'), 'picture');
+
+        await probe.reload();
+        assert.equal(await probe.call('read', 'kept'), hex('two'));
+        assert.equal(await probe.call('read', 'cache/icon'), hex('picture'));
+        for (const path of ['gone', 'cache/old', 'nowhere/x']) assert.equal(await probe.call('read', path), null, path);
+        assert.equal(await probe.call('isDirectory', 'empty'), true);
+        assert.equal(await probe.call('isDirectory', 'nowhere'), false);
+        assert.deepEqual(await probe.call('files'), { unstored: [], in_flight: 0, reports: [] });
+    });
+});
+
+// Ways for the storage to refuse a document whose key ends with `window.refused`.
+const refusals = {
+    'the storage is full': {
+        error: 'QuotaExceededError',
+        script: `
+            const put = IDBObjectStore.prototype.put;
+            IDBObjectStore.prototype.put = function (value, key) {
+                if (window.refused && String(key).endsWith(window.refused)) {
+                    throw new DOMException('the quota is used up', 'QuotaExceededError');
+                }
+                return put.call(this, value, key);
+            };`,
+    },
+    'the transaction is aborted': {
+        error: 'AbortError',
+        script: `
+            const put = IDBObjectStore.prototype.put;
+            IDBObjectStore.prototype.put = function (value, key) {
+                const request = put.call(this, value, key);
+                if (window.refused && String(key).endsWith(window.refused)) this.transaction.abort();
+                return request;
+            };`,
+    },
+};
+
+for (const [refusal, { error, script }] of Object.entries(refusals)) {
+    describe(`when ${refusal}`, () => {
+        let probe;
+        const refuse = (ending) => probe.page.evaluate((ending) => { window.refused = ending; }, ending);
+
+        before(async () => {
+            probe = await openProbe({ script });
+        });
+
+        after(async () => {
+            assert.deepEqual(probe?.errors ?? [], []);
+            await probe?.close();
+        });
+
+        test('a refused document is reported, and the storage keeps the old one whole', async () => {
+            assert.equal(await probe.call('makeDirectory', 'cache'), true);
+            assert.equal(await probe.call('write', 'cache/save', 'old'), true);
+            await settled(probe);
+
+            await refuse('/cache/save');
+            assert.equal(await probe.call('write', 'cache/save', 'new'), true);
+            await settled(probe);
+            const files = await probe.call('files');
+            assert.deepEqual(files.unstored, ['cache/save']);
+            assert.deepEqual(files.reports.map((report) => report.path), ['cache/save']);
+            assert.match(files.reports[0].error, new RegExp(error));
+            assert.equal(await probe.call('read', 'cache/save'), hex('new'), 'memory has the new one');
+            assert.equal(await stored(probe, 'cache/save'), 'old');
+
+            await probe.reload();
+            assert.equal(await probe.call('read', 'cache/save'), hex('old'));
+        });
+
+        test('a refused document is stored with the next change of another one', async () => {
+            await refuse('/cache/save');
+            assert.equal(await probe.call('write', 'cache/save', 'newer'), true);
+            await settled(probe);
+            assert.deepEqual((await probe.call('files')).unstored, ['cache/save']);
+
+            await refuse('');
+            assert.equal(await probe.call('write', 'other', 'x'), true);
+            await settled(probe);
+            assert.deepEqual((await probe.call('files')).unstored, []);
+            assert.equal(await stored(probe, 'cache/save'), 'newer');
+            assert.equal(await stored(probe, 'other'), 'x');
+
+            await probe.reload();
+            assert.equal(await probe.call('read', 'cache/save'), hex('newer'));
+            assert.equal(await probe.call('read', 'other'), hex('x'));
+        });
+    });
+}
