@@ -8,6 +8,9 @@ import { fileURLToPath } from 'node:url';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
+/// The resources that the menu reads before its first frame, which the page fetches first.
+export const bootList = join(repository, 'src/platform/web/boot.json');
+
 /// What `scripts/build web` makes; DOVRANA_SITE names another.
 export const builtSite = resolve(process.env.DOVRANA_SITE ?? join(repository, 'build/web/site'));
 
@@ -50,7 +53,7 @@ export function makeSite(deployment) {
             '--page', join(repository, 'src/platform/web/site'),
             '--resources', join(builtSite, 'resources'),
             '--program', join(builtSite, 'dovrana'),
-            '--target', 'play', `--deployment=${file}`, '--out', folder,
+            '--target', 'play', `--deployment=${file}`, '--boot', bootList, '--out', folder,
         ], { stdio: ['ignore', 'inherit', 'inherit'] });
     } finally {
         rmSync(settings, { recursive: true, force: true });
