@@ -18,7 +18,7 @@ set(web_exports _main _malloc _free _dovrana_look _dovrana_page _dovrana_pass_ev
     _dovrana_foresight)
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
-    -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency

@@ -14,6 +14,8 @@
 #include <emscripten/emscripten.h>
 
 #include <SDL.h>
+#include <vorbis/codec.h>
+#include <vorbis/vorbisenc.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -67,6 +69,12 @@ struct Host {
 
 EM_JS(void, tell_page_started, (void* host), { Module.dovranaStarted(host); });
 EM_JS(void, tell_page_failed, (), { Module.dovranaFailed(); });
+
+// The sound library can write Ogg Vorbis, which the game never does; without this, its encoder's
+// tables, some 600 KiB, would be fetched before the menu shows.
+extern "C" int vorbis_encode_init_vbr(vorbis_info*, long, long, float) {
+    return OV_EIMPL;
+}
 
 // What the page's scripts call. Each takes the host that `main` handed them.
 extern "C" {
