@@ -91,7 +91,13 @@ export function siteIn(folder) {
 /// only the service worker keeps files.
 export async function serveFolder(folder) {
     let root = folder;
+    let served = 0;
+    let isDown = false;
     const server = createServer((request, response) => {
+        if (isDown) {
+            request.socket.destroy();
+            return;
+        }
         let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (path.endsWith('/')) path += 'index.html';
         const file = normalize(join(root, path));
@@ -103,11 +109,21 @@ export async function serveFolder(folder) {
             'Content-Type': types[extname(file)] ?? 'application/octet-stream',
             'Cache-Control': 'no-cache',
         });
-        response.end(request.method === 'HEAD' ? undefined : readFileSync(file));
+        const body = request.method === 'HEAD' ? undefined : readFileSync(file);
+        served += body?.length ?? 0;
+        response.end(body);
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
+        /// The bytes of the files served so far, to whoever asked.
+        bytesServed: () => served,
+        /// A server that is down drops every connection, as if the network were gone: unlike a
+        /// browser context set offline, this reaches service workers too.
+        setDown(down) {
+            isDown = down;
+            if (down) server.closeAllConnections();
+        },
         /// What is served from now on.
         serve: (another) => { root = another; },
         close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),

@@ -311,6 +311,7 @@
         canvas: canvas,
         preRun: [prepareFiles],
         instantiateWasm: instantiateWasm,
+        onRuntimeInitialized: () => performance.mark("dovrana-main"),
         dovranaResources: resourceFiles,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
