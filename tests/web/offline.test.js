@@ -77,6 +77,21 @@ async function explained(what, condition, seconds) {
 
 const controlled = () => until('a service worker to control the page', () => game.page.evaluate(() => Boolean(navigator.serviceWorker?.controller)));
 
+test("the service worker keeps what the page fetched on its first visit without fetching it again", async () => {
+    await controlled();
+    await until('the site to be kept', async () => (await keptVersions()).length === 1);
+    const counts = new Map();
+    for (const path of server.served()) counts.set(path, (counts.get(path) ?? 0) + 1);
+    // The page's own scripts come by the document, which hands nothing over, and the browser
+    // fetches the page's icon of its own accord.
+    const icon = new URL(await game.page.evaluate(() => document.querySelector('link[rel=icon]').href)).pathname;
+    const isHandedOver = (path) => (path.startsWith('/resources') || path === '/dovrana.wasm') && path !== icon;
+    const twice = [...counts].filter(([path, count]) => count > 1 && isHandedOver(path));
+    assert.deepEqual(twice, []);
+    const { files } = JSON.parse(site.read('files.json'));
+    for (const path of Object.keys(files)) assert.ok(counts.has(`/${path}`), `${path} is not kept`);
+});
+
 test('the manifest names the game, its icons and full-screen portrait play', async () => {
     const link = await game.page.evaluate(() => document.querySelector('link[rel=manifest]')?.href);
     assert.ok(link, 'the page links its manifest');

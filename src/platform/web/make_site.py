@@ -68,7 +68,7 @@ def hd_name(path):
 
 def file_digest_of(path):
     with open(path, "rb") as file:
-        return hashlib.sha256(file.read()).hexdigest()[:32]
+        return hashlib.sha256(file.read()).hexdigest()[:16]
 
 
 def copy_if_changed(source, destination):
@@ -156,7 +156,7 @@ def main():
     kept.add(listing)
     digests["resources.json"] = file_digest_of(listing)
     listing = os.path.join(options.out, "files.json")
-    write_if_changed(listing, json.dumps({"version": version, "files": sorted(digests), "digests": digests}) + "\n")
+    write_if_changed(listing, json.dumps({"version": version, "files": digests}, separators=(",", ":")) + "\n")
     kept.add(listing)
 
     for folder, _, names in os.walk(options.out, topdown=False):

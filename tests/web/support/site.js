@@ -92,6 +92,7 @@ export function siteIn(folder) {
 export async function serveFolder(folder) {
     let root = folder;
     let served = 0;
+    const asked = [];
     let isDown = false;
     const server = createServer((request, response) => {
         if (isDown) {
@@ -111,6 +112,7 @@ export async function serveFolder(folder) {
         });
         const body = request.method === 'HEAD' ? undefined : readFileSync(file);
         served += body?.length ?? 0;
+        asked.push(path);
         response.end(body);
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
@@ -118,6 +120,8 @@ export async function serveFolder(folder) {
         origin: `http://127.0.0.1:${server.address().port}`,
         /// The bytes of the files served so far, to whoever asked.
         bytesServed: () => served,
+        /// The paths of the files served so far, in order.
+        served: () => [...asked],
         /// A server that is down drops every connection, as if the network were gone: unlike a
         /// browser context set offline, this reaches service workers too.
         setDown(down) {

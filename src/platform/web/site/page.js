@@ -112,8 +112,10 @@
         }
     }
 
+    let listingCopy = null;
     const listing = fetch("resources.json").then(async (answer) => {
         if (!answer.ok) throw new Error("no list of the resources: " + answer.status);
+        listingCopy = answer.clone();
         const list = await answer.json();
         for (const path of list.files) {
             site.listed.add(path);
@@ -129,7 +131,10 @@
     const staging = listing.then((list) => {
         const served = navigator.serviceWorker && navigator.serviceWorker.controller;
         if (served || typeof caches === "undefined") return null;
-        return caches.open(stagingPrefix + list.version).catch(() => null);
+        return caches.open(stagingPrefix + list.version).then((cache) => {
+            stage(cache, "resources.json", listingCopy);
+            return cache;
+        }, () => null);
     });
 
     function stage(cache, address, response) {

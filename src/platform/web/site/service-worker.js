@@ -44,13 +44,14 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(cacheName);
     const stagingName = stagingPrefix + version;
     const staged = (await caches.has(stagingName)) ? await caches.open(stagingName) : null;
-    const digests = manifest.digests ?? {};
+    // Each file with the start of its SHA-256 digest.
+    const files = Object.entries(manifest.files);
     try {
       let next = 0;
       const keepSome = async () => {
-        while (next < manifest.files.length) {
-          const path = manifest.files[next++];
-          await keepFile(cache, staged, path, digests[path]);
+        while (next < files.length) {
+          const [path, digest] = files[next++];
+          await keepFile(cache, staged, path, digest);
         }
       };
       await Promise.all(Array.from({ length: parallelFetches }, keepSome));
