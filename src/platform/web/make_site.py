@@ -132,6 +132,13 @@ def main():
     with open(options.boot, encoding="utf-8") as file:
         boot = [path for path in json.load(file)["files"] if path in files or hd_name(path) in files]
 
+    def size(path):
+        names = (name for name in (path, hd_name(path)) if name in files)
+        return max(os.path.getsize(os.path.join(options.resources, name)) for name in names)
+
+    # The largest first, so that the last to arrive is a small one.
+    boot.sort(key=lambda path: (-size(path), path))
+
     for extension in (".js", ".wasm"):
         destination = os.path.join(options.out, "dovrana" + extension)
         copy_if_changed(options.program + extension, destination)
