@@ -131,7 +131,12 @@
     const staging = listing.then((list) => {
         const served = navigator.serviceWorker && navigator.serviceWorker.controller;
         if (served || typeof caches === "undefined") return null;
-        return caches.open(stagingPrefix + list.version).then((cache) => {
+        // Where no worker ever takes them over, those of earlier builds are dropped here.
+        const name = stagingPrefix + list.version;
+        caches.keys().then((names) => {
+            for (const old of names) if (old.startsWith(stagingPrefix) && old !== name) caches.delete(old);
+        }, () => {});
+        return caches.open(name).then((cache) => {
             stage(cache, "resources.json", listingCopy);
             return cache;
         }, () => null);
@@ -241,7 +246,11 @@
             if (!answer.ok) throw new Error("dovrana.wasm: " + answer.status);
             const copy = answer.clone();
             staging.then((cache) => stage(cache, "dovrana.wasm", copy), () => {});
-            const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports);
+            // Compiled as it arrives, unless the server does not call it WebAssembly.
+            const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports).catch(async () => {
+                const bytes = await (await fetch("dovrana.wasm")).arrayBuffer();
+                return WebAssembly.instantiate(bytes, imports);
+            });
             performance.mark("dovrana-wasm-ready");
             done(instance, module);
         })().catch((error) => console.error("dovrana: the game cannot start:", error));
