@@ -64,10 +64,12 @@ describe('start-up', () => {
         const site = copySite();
         const own = await serveFolder(site.folder);
         try {
-            const list = JSON.parse(site.read('resources.json'));
-            const missing = 'images/ui/button_play.png';
-            assert.ok(list.boot.includes(missing));
-            site.write('resources.json', JSON.stringify({ ...list, boot: list.boot.filter((path) => path !== missing) }));
+            // The page's boot list, which the build wrote into it, without one of the menu's pictures.
+            const page = site.read('page.js').toString();
+            const missing = JSON.stringify(['images/ui/button_play.png', 'images/ui/button_play-hd.png']);
+            const without = page.replace(`${missing},`, '').replace(`,${missing}`, '');
+            assert.notEqual(without, page);
+            site.write('page.js', without);
             const { context, game, reads } = await start(devices.phone, own.origin);
             try {
                 assert.deepEqual(reads.late, ['images/ui/button_play-hd.png']);

@@ -3,9 +3,9 @@
 
 Only the sounds of the store target go in. The deployment file, if one is given, is laid over the
 bundled one, and the page may connect to no hosts but its own and the deployment's. The page reads
-the list of the resources from resources.json: it fetches those that the menu reads before its first
-frame (the boot list, recorded by the browser tests) before the game starts, and the rest of its own
-density afterwards. The service worker keeps every file that files.json lists, under a version that
+the list of the resources from resources.json, and has written into it those that the menu reads
+before its first frame (the boot list, recorded by the browser tests), which it fetches before the
+game starts; the rest of its own density follow. The service worker keeps every file that files.json lists, under a version that
 changes with any of them; each file's digest there lets it take over what the page fetched.
 """
 
@@ -138,6 +138,9 @@ def main():
 
     # The largest first, so that the last to arrive is a small one.
     boot.sort(key=lambda path: (-size(path), path))
+    # The page starts on them before it has any list: each as its plain and its "-hd" file.
+    pairs = [[name if name in files else None for name in (path, hd_name(path))] for path in boot]
+    boot_files = json.dumps(pairs, separators=(",", ":"))
 
     for extension in (".js", ".wasm"):
         destination = os.path.join(options.out, "dovrana" + extension)
@@ -147,19 +150,20 @@ def main():
     for name in sorted(os.listdir(options.page)):
         destination = os.path.join(options.out, name)
         with open(os.path.join(options.page, name), encoding="utf-8") as file:
-            write_if_changed(destination, file.read().replace("@CONNECTIONS@", policy))
+            text = file.read().replace("@CONNECTIONS@", policy).replace('"@BOOT@"', boot_files)
+            write_if_changed(destination, text)
         kept.add(destination)
 
     # What the service worker keeps, named by what the files hold. The page's list of resources
     # names the same version, so that what it fetched is known to belong to that build.
     everything = sorted(os.path.relpath(path, options.out) for path in kept)
     digests = {path: file_digest_of(os.path.join(options.out, path)) for path in everything}
-    digest = hashlib.sha256(json.dumps(boot).encode())
+    digest = hashlib.sha256()
     for path, file_digest in digests.items():
         digest.update(path.encode() + b"\0" + file_digest.encode())
     version = digest.hexdigest()[:16]
     listing = os.path.join(options.out, "resources.json")
-    write_if_changed(listing, json.dumps({"version": version, "bytes": total, "boot": boot, "files": files}) + "\n")
+    write_if_changed(listing, json.dumps({"version": version, "bytes": total, "files": files}) + "\n")
     kept.add(listing)
     digests["resources.json"] = file_digest_of(listing)
     listing = os.path.join(options.out, "files.json")

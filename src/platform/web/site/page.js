@@ -17,6 +17,12 @@
     // What a page that no worker served fetched, for the service worker to take over.
     const stagingPrefix = "dovrana-page-";
 
+    // The resources that the menu reads at once, each as its plain and its "-hd" file (or null):
+    // the build writes them in here, so that they are on their way before any list has come.
+    const bootFiles = "@BOOT@";
+    // The game itself is what takes longest to arrive and compile, so it is asked for first.
+    const wasm = fetch("dovrana.wasm", { priority: "high" });
+
     let host = 0;
 
     // The storage's transaction is made before the game goes on, so that a tab closed right after
@@ -146,23 +152,23 @@
         if (cache) cache.put(address, response).catch(() => {});
     }
 
-    async function fetchResource(path, cache) {
+    async function fetchResource(path) {
         const address = addressOf(path);
         const answer = await fetch(address);
         if (!answer.ok) throw new Error(path + ": " + answer.status);
-        stage(cache, address, answer.clone());
+        const copy = answer.clone();
+        staging.then((cache) => stage(cache, address, copy), () => {});
         keep(path, new Uint8Array(await answer.arrayBuffer()));
     }
 
     async function fetchAll(paths, onFailure) {
-        const cache = await staging;
         let next = 0;
         async function fetchSome() {
             while (next < paths.length) {
                 const path = paths[next++];
                 if (site.arrived.has(path) || site.waiting.has(path)) continue;
                 try {
-                    await fetchResource(path, cache);
+                    await fetchResource(path);
                 } catch (error) {
                     onFailure(error);
                 }
@@ -171,15 +177,11 @@
         await Promise.all(Array.from({ length: parallelFetches }, fetchSome));
     }
 
-    // The file the engine reads for a path: of a picture in both densities, that of this device.
-    const fileFor = (path) => (site.isHd && site.listed.has(hdName(path)) ? hdName(path) : path);
-
-    const boot = listing.then(async (list) => {
-        await fetchAll(list.boot.map(fileFor).filter((path) => site.listed.has(path)), (error) => {
-            throw error;
-        });
-        performance.mark("dovrana-boot-fetched");
-    });
+    // The file the engine reads: of a picture in both densities, that of this device.
+    const bootFile = ([plain, hd]) => (site.isHd && hd ? hd : plain);
+    const boot = fetchAll((Array.isArray(bootFiles) ? bootFiles : []).map(bootFile).filter(Boolean), (error) => {
+        throw error;
+    }).then(() => performance.mark("dovrana-boot-fetched"));
 
     // The rest of this density, what the scenes' outlooks name first, in their order.
     async function fetchTheRest() {
@@ -238,8 +240,6 @@
         },
     });
 
-    const wasm = fetch("dovrana.wasm");
-
     function instantiateWasm(imports, done) {
         (async () => {
             const answer = await wasm;
@@ -266,7 +266,7 @@
         for (const [path, bytes] of site.waiting) keep(path, bytes);
         site.waiting.clear();
         Module.addRunDependency("dovrana-files");
-        Promise.all([readDocuments(), boot]).then(
+        Promise.all([readDocuments(), listing, boot]).then(
             () => {
                 for (const [path, bytes] of site.waiting) keep(path, bytes);
                 site.waiting.clear();
