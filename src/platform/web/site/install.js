@@ -39,6 +39,8 @@
       const worker = registration.installing ?? registration.waiting ?? registration.active;
       // An install that fails, a file that did not come say, leaves the old build: try again.
       if ((await settled(worker)) !== 'activated') throw new Error(`the worker of ${version} did not install`);
+      // What the page handed over is kept now, or was kept already by an earlier visit.
+      for (const name of await caches.keys()) if (name.startsWith('dovrana-page-')) await caches.delete(name);
     } catch (error) {
       if (attempt >= attempts) {
         console.warn('The site is not kept for offline play:', error);
