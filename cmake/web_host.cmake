@@ -18,10 +18,11 @@ add_executable(dovrana src/main/main_web.cpp)
 target_compile_definitions(dovrana PRIVATE DOVRANA_TARGET=${DOVRANA_TARGET}
                                            DOVRANA_DEBUG=$<BOOL:${DOVRANA_DEBUG}>)
 target_link_libraries(dovrana PRIVATE dovrana_game dovrana_web PkgConfig::SDL)
-set(web_exports _main _dovrana_look _dovrana_page _dovrana_pass_events _dovrana_back)
+set(web_exports _main _malloc _free _dovrana_look _dovrana_page _dovrana_pass_events _dovrana_back
+    _dovrana_foresight)
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
-    -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFORCE_FILESYSTEM=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
@@ -35,8 +36,9 @@ file(GLOB page_files CONFIGURE_DEPENDS ${page_dir}/*)
 add_custom_target(site ALL
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/src/platform/web/make_site.py --page ${page_dir} --resources ${DOVRANA_RESOURCES}
             --program $<TARGET_FILE_DIR:dovrana>/dovrana --target ${DOVRANA_TARGET}
-            "--deployment=${DOVRANA_DEPLOYMENT}" --out ${site_dir}
-    DEPENDS dovrana ${page_files} src/platform/web/make_site.py
+            "--deployment=${DOVRANA_DEPLOYMENT}" --boot ${CMAKE_SOURCE_DIR}/src/platform/web/boot.json
+            --out ${site_dir}
+    DEPENDS dovrana ${page_files} src/platform/web/make_site.py src/platform/web/boot.json
     COMMENT "Making the site")
 
 # build/web/bare/ is a page that draws what dovrana-bench measures on the desktop with SDL and

@@ -50,6 +50,11 @@ void Scenes::set_outlook(std::string name, Outlook outlook) {
     outlooks_[std::move(name)] = std::move(outlook);
 }
 
+const Scenes::Outlook* Scenes::outlook(std::string_view name) const {
+    const auto found = outlooks_.find(std::string(name));
+    return found == outlooks_.end() ? nullptr : &found->second;
+}
+
 void Scenes::expect(std::string_view name) {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;

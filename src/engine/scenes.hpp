@@ -49,6 +49,8 @@ public:
 
     void define(std::string name, Factory factory);
     void set_outlook(std::string name, Outlook outlook);
+    /// Null for a scene without one.
+    const Outlook* outlook(std::string_view name) const;
 
     /// Names a scene that is likely to come next, besides those of the outlook.
     void expect(std::string_view name = {});

@@ -14,8 +14,11 @@
 #include <emscripten/emscripten.h>
 
 #include <SDL.h>
+#include <vorbis/codec.h>
+#include <vorbis/vorbisenc.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dovrana {
@@ -23,8 +26,8 @@ namespace {
 
 constexpr Target target = Target::DOVRANA_TARGET;
 
-/// The page mounts the browser's storage here, and fetches the site's resources there, before the
-/// game starts.
+/// The page mounts the browser's storage here, and fetches the site's resources there: before the
+/// game starts those that the menu reads at once, the others afterwards.
 constexpr const char* documents_folder = "/documents";
 constexpr const char* resources_folder = "/resources";
 
@@ -67,6 +70,12 @@ struct Host {
 EM_JS(void, tell_page_started, (void* host), { Module.dovranaStarted(host); });
 EM_JS(void, tell_page_failed, (), { Module.dovranaFailed(); });
 
+// The sound library can write Ogg Vorbis, which the game never does; without this, its encoder's
+// tables, some 600 KiB, would be fetched before the menu shows.
+extern "C" int vorbis_encode_init_vbr(vorbis_info*, long, long, float) {
+    return OV_EIMPL;
+}
+
 // What the page's scripts call. Each takes the host that `main` handed them.
 extern "C" {
 
@@ -82,6 +91,25 @@ EMSCRIPTEN_KEEPALIVE double dovrana_page(dovrana::Host* host, double x, double y
     const dovrana::Vec2 content{static_cast<float>(x), static_cast<float>(y)};
     const dovrana::Vec2 pixel = dovrana::Screen{host->screen}.to_pixels()(content);
     return host->page.canvas_point(pixel.x, pixel.y).at(axis == 0 ? 0 : 1);
+}
+
+/// The beginnings of the pictures' paths that the current scene and those it leads to show, in
+/// the order of their outlooks, as JSON: the page fetches the rest of the resources in that order.
+EMSCRIPTEN_KEEPALIVE const char* dovrana_foresight(dovrana::Host* host) {
+    std::vector<std::string> prefixes;
+    std::vector<std::string> scenes{host->engine.scenes.current_name()};
+    for (std::size_t at = 0; at < scenes.size(); ++at) {
+        const auto* outlook = host->engine.scenes.outlook(scenes[at]);
+        if (!outlook) continue;
+        prefixes.insert(prefixes.end(), outlook->pictures.begin(), outlook->pictures.end());
+        prefixes.insert(prefixes.end(), outlook->later.begin(), outlook->later.end());
+        for (const std::string& next : outlook->next) {
+            if (std::find(scenes.begin(), scenes.end(), next) == scenes.end())
+                scenes.push_back(next);
+        }
+    }
+    host->last_look = nlohmann::json(prefixes).dump();
+    return host->last_look.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void dovrana_pass_events(dovrana::Host* host) {

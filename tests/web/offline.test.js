@@ -9,13 +9,21 @@ let server;
 let site;
 let context;
 let game;
+const warnings = [];
+const workerLines = [];
 
 before(async () => {
     site = copySite();
     server = await serveFolder(site.folder);
     browser = await launch();
     context = await browser.newContext(devices.phone);
+    // What the service workers print, where the browser lets it be read.
+    const listen = (worker) => worker.on?.('console', (message) => workerLines.push(`${message.type()}: ${message.text()}`));
+    context.on('serviceworker', listen);
     game = await Game.open(context, `${server.origin}/`);
+    game.page.on('console', (message) => {
+        if (message.type() === 'warning') warnings.push(message.text());
+    });
 });
 
 after(async () => {
@@ -29,7 +37,60 @@ const keptVersions = () => game.page.evaluate(async () => (await caches.keys()).
 /// The whole document as the page has it, with the comments around its root.
 const shown = () => game.page.evaluate(() => new XMLSerializer().serializeToString(document)).catch(() => '');
 
+/// Neither the page nor its service worker reaches the server meanwhile.
+async function offline(during) {
+    await context.setOffline(true);
+    server.setDown(true);
+    try {
+        await during();
+    } finally {
+        server.setDown(false);
+        await context.setOffline(false);
+    }
+}
+
+/// What explains a new build that is not shown: the workers of the registration, the kept caches,
+/// and what the page and the workers printed.
+async function diagnosis() {
+    const state = await game.page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const worker = (which) => (registration?.[which] ? `${registration[which].scriptURL} (${registration[which].state})` : 'none');
+        return {
+            controller: navigator.serviceWorker.controller?.scriptURL ?? 'none',
+            installing: worker('installing'),
+            waiting: worker('waiting'),
+            active: worker('active'),
+            caches: await caches.keys(),
+        };
+    }).catch((error) => ({ unreadable: String(error) }));
+    return JSON.stringify({ ...state, warnings, workers: workerLines }, null, 2);
+}
+
+/// `until`, telling on failure what explains it.
+async function explained(what, condition, seconds) {
+    try {
+        return await until(what, condition, seconds);
+    } catch (error) {
+        throw new Error(`${error.message}\n${await diagnosis()}`);
+    }
+}
+
 const controlled = () => until('a service worker to control the page', () => game.page.evaluate(() => Boolean(navigator.serviceWorker?.controller)));
+
+test("the service worker keeps what the page fetched on its first visit without fetching it again", async () => {
+    await controlled();
+    await until('the site to be kept', async () => (await keptVersions()).length === 1);
+    const counts = new Map();
+    for (const path of server.served()) counts.set(path, (counts.get(path) ?? 0) + 1);
+    // The page's own scripts come by the document, which hands nothing over, and the browser
+    // fetches the page's icon of its own accord.
+    const icon = new URL(await game.page.evaluate(() => document.querySelector('link[rel=icon]').href)).pathname;
+    const isHandedOver = (path) => (path.startsWith('/resources') || path === '/dovrana.wasm') && path !== icon;
+    const twice = [...counts].filter(([path, count]) => count > 1 && isHandedOver(path));
+    assert.deepEqual(twice, []);
+    const { files } = JSON.parse(site.read('files.json'));
+    for (const path of Object.keys(files)) assert.ok(counts.has(`/${path}`), `${path} is not kept`);
+});
 
 test('the manifest names the game, its icons and full-screen portrait play', async () => {
     const link = await game.page.evaluate(() => document.querySelector('link[rel=manifest]')?.href);
@@ -50,13 +111,10 @@ test('once loaded, the game plays offline', async () => {
     const { version } = JSON.parse(site.read('files.json'));
     assert.deepEqual(await keptVersions(), [`dovrana-site-${version}`]);
 
-    await context.setOffline(true);
-    try {
+    await offline(async () => {
         await game.reload();
         await game.pressPlay();
-    } finally {
-        await context.setOffline(false);
-    }
+    });
     assert.deepEqual(game.errors, []);
 });
 
@@ -69,15 +127,15 @@ test('a new build replaces the kept one at the next load', async () => {
 
     await game.reload();
     // The page that the old build showed reloads itself once the new one has taken over.
-    await until('the new build to be shown', async () => (await shown()).includes(marker), 120);
+    await explained('the new build to be shown', async () => (await shown()).includes(marker), 120);
     await game.started();
-    assert.deepEqual(await keptVersions(), [`dovrana-site-${version}`]);
+    await explained('the old build to be dropped', async () => {
+        const kept = await keptVersions().catch(() => []);
+        return kept.length === 1 && kept[0] === `dovrana-site-${version}`;
+    }, 30);
 
-    await context.setOffline(true);
-    try {
+    await offline(async () => {
         await game.reload();
         assert.ok((await shown()).includes(marker), 'offline, the new build is kept');
-    } finally {
-        await context.setOffline(false);
-    }
+    });
 });

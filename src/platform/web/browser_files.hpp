@@ -17,12 +17,21 @@ namespace dovrana::web {
 /// The storage answers only after the call has returned true. When it fails, the old document
 /// stays in the storage, the failure is reported, and the document as it is in memory is stored
 /// again with the next change of any document.
+///
+/// The resources are the site's: the page lists them all, fetches those the menu needs before the
+/// game starts and the rest afterwards. One that is read before it has arrived is fetched there
+/// and then, so that every listed resource reads the same whenever it is read.
 class BrowserFiles : public sdl::DiskFiles {
 public:
     using Report = std::function<void(const std::string& path, const std::string& error)>;
 
     BrowserFiles(std::filesystem::path documents, std::filesystem::path resources);
     ~BrowserFiles() override;
+
+    bool exists(Directory directory, std::string_view path) const override;
+    bool is_directory(Directory directory, std::string_view path) const override;
+    std::optional<std::string> read(Directory directory, std::string_view path) const override;
+    std::vector<std::string> list_resources(std::string_view folder) const override;
 
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;

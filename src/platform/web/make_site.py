@@ -3,8 +3,10 @@
 
 Only the sounds of the store target go in. The deployment file, if one is given, is laid over the
 bundled one, and the page may connect to no hosts but its own and the deployment's. The page reads
-the list of the resources from resources.json, to fetch them before the game starts, and the
-service worker keeps every file that files.json lists, under a version that changes with any of them.
+the list of the resources from resources.json, and has written into it those that the menu reads
+before its first frame (the boot list, recorded by the browser tests), which it fetches before the
+game starts; the rest of its own density follow. The service worker keeps every file that files.json lists, under a version that
+changes with any of them; each file's digest there lets it take over what the page fetched.
 """
 
 import argparse
@@ -58,6 +60,17 @@ def connections(target, deployment):
     return " ".join(dict.fromkeys(sources))
 
 
+def hd_name(path):
+    """The name of a picture's high-density file, as the engine forms it."""
+    dot = path.rfind(".")
+    return path + "-hd" if dot < 0 else path[:dot] + "-hd" + path[dot:]
+
+
+def file_digest_of(path):
+    with open(path, "rb") as file:
+        return hashlib.sha256(file.read()).hexdigest()[:16]
+
+
 def copy_if_changed(source, destination):
     try:
         there = os.stat(destination)
@@ -89,6 +102,7 @@ def main():
     parser.add_argument("--program", required=True, help="the game, without .js or .wasm")
     parser.add_argument("--target", required=True, help="the store target")
     parser.add_argument("--deployment", default="", help="a file laid over deployment.json")
+    parser.add_argument("--boot", required=True, help="the resources read before the menu's first frame")
     parser.add_argument("--out", required=True, help="the site's folder")
     options = parser.parse_args()
 
@@ -115,9 +129,18 @@ def main():
     kept.add(merged)
     files.append("deployment.json")
     total = sum(os.path.getsize(os.path.join(options.out, "resources", path)) for path in files)
-    listing = os.path.join(options.out, "resources.json")
-    write_if_changed(listing, json.dumps({"bytes": total, "files": files}) + "\n")
-    kept.add(listing)
+    with open(options.boot, encoding="utf-8") as file:
+        boot = [path for path in json.load(file)["files"] if path in files or hd_name(path) in files]
+
+    def size(path):
+        names = (name for name in (path, hd_name(path)) if name in files)
+        return max(os.path.getsize(os.path.join(options.resources, name)) for name in names)
+
+    # The largest first, so that the last to arrive is a small one.
+    boot.sort(key=lambda path: (-size(path), path))
+    # The page starts on them before it has any list: each as its plain and its "-hd" file.
+    pairs = [[name if name in files else None for name in (path, hd_name(path))] for path in boot]
+    boot_files = json.dumps(pairs, separators=(",", ":"))
 
     for extension in (".js", ".wasm"):
         destination = os.path.join(options.out, "dovrana" + extension)
@@ -127,19 +150,24 @@ def main():
     for name in sorted(os.listdir(options.page)):
         destination = os.path.join(options.out, name)
         with open(os.path.join(options.page, name), encoding="utf-8") as file:
-            write_if_changed(destination, file.read().replace("@CONNECTIONS@", policy))
+            text = file.read().replace("@CONNECTIONS@", policy).replace('"@BOOT@"', boot_files)
+            write_if_changed(destination, text)
         kept.add(destination)
 
-    # What the service worker keeps, named by what the files hold.
+    # What the service worker keeps, named by what the files hold. The page's list of resources
+    # names the same version, so that what it fetched is known to belong to that build.
     everything = sorted(os.path.relpath(path, options.out) for path in kept)
+    digests = {path: file_digest_of(os.path.join(options.out, path)) for path in everything}
     digest = hashlib.sha256()
-    for path in everything:
-        digest.update(path.encode() + b"\0")
-        with open(os.path.join(options.out, path), "rb") as file:
-            digest.update(hashlib.sha256(file.read()).digest())
-    listing = os.path.join(options.out, "files.json")
+    for path, file_digest in digests.items():
+        digest.update(path.encode() + b"\0" + file_digest.encode())
     version = digest.hexdigest()[:16]
-    write_if_changed(listing, json.dumps({"version": version, "files": everything}) + "\n")
+    listing = os.path.join(options.out, "resources.json")
+    write_if_changed(listing, json.dumps({"version": version, "bytes": total, "files": files}) + "\n")
+    kept.add(listing)
+    digests["resources.json"] = file_digest_of(listing)
+    listing = os.path.join(options.out, "files.json")
+    write_if_changed(listing, json.dumps({"version": version, "files": digests}, separators=(",", ":")) + "\n")
     kept.add(listing)
 
     for folder, _, names in os.walk(options.out, topdown=False):

@@ -8,6 +8,9 @@ import { fileURLToPath } from 'node:url';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
+/// The resources that the menu reads before its first frame, which the page fetches first.
+export const bootList = join(repository, 'src/platform/web/boot.json');
+
 /// What `scripts/build web` makes; DOVRANA_SITE names another.
 export const builtSite = resolve(process.env.DOVRANA_SITE ?? join(repository, 'build/web/site'));
 
@@ -50,7 +53,7 @@ export function makeSite(deployment) {
             '--page', join(repository, 'src/platform/web/site'),
             '--resources', join(builtSite, 'resources'),
             '--program', join(builtSite, 'dovrana'),
-            '--target', 'play', `--deployment=${file}`, '--out', folder,
+            '--target', 'play', `--deployment=${file}`, '--boot', bootList, '--out', folder,
         ], { stdio: ['ignore', 'inherit', 'inherit'] });
     } finally {
         rmSync(settings, { recursive: true, force: true });
@@ -88,7 +91,14 @@ export function siteIn(folder) {
 /// only the service worker keeps files.
 export async function serveFolder(folder) {
     let root = folder;
+    let served = 0;
+    const asked = [];
+    let isDown = false;
     const server = createServer((request, response) => {
+        if (isDown) {
+            request.socket.destroy();
+            return;
+        }
         let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (path.endsWith('/')) path += 'index.html';
         const file = normalize(join(root, path));
@@ -100,11 +110,24 @@ export async function serveFolder(folder) {
             'Content-Type': types[extname(file)] ?? 'application/octet-stream',
             'Cache-Control': 'no-cache',
         });
-        response.end(request.method === 'HEAD' ? undefined : readFileSync(file));
+        const body = request.method === 'HEAD' ? undefined : readFileSync(file);
+        served += body?.length ?? 0;
+        asked.push(path);
+        response.end(body);
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
+        /// The bytes of the files served so far, to whoever asked.
+        bytesServed: () => served,
+        /// The paths of the files served so far, in order.
+        served: () => [...asked],
+        /// A server that is down drops every connection, as if the network were gone: unlike a
+        /// browser context set offline, this reaches service workers too.
+        setDown(down) {
+            isDown = down;
+            if (down) server.closeAllConnections();
+        },
         /// What is served from now on.
         serve: (another) => { root = another; },
         close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),

@@ -1,7 +1,9 @@
 // Starts the game in the page. Before the game runs, the documents are read back from the
-// browser's storage and the site's resources are fetched into memory, since the game reads files
-// as it needs them; the game stores each change of a document itself. Afterwards the page turns
-// the browser's back into the game's back key, and tells the game when it is hidden or shown.
+// browser's storage and the resources that the menu reads at once are fetched into memory; once the
+// menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. A
+// resource that the game reads before it has arrived is fetched there and then. The game stores
+// each change of a document itself. Afterwards the page turns the browser's back into the game's
+// back key, and tells the game when it is hidden or shown.
 "use strict";
 
 (function () {
@@ -9,6 +11,17 @@
     const resources = "/resources";
     const parallelFetches = 8;
     const canvas = document.getElementById("canvas");
+    // The engine's rule: from this many pixels to a unit of the 320 x 480 content, "-hd" pictures.
+    const content = { width: 320, height: 480 };
+    const hdScale = 1.75;
+    // What a page that no worker served fetched, for the service worker to take over.
+    const stagingPrefix = "dovrana-page-";
+
+    // The resources that the menu reads at once, each as its plain and its "-hd" file (or null):
+    // the build writes them in here, so that they are on their way before any list has come.
+    const bootFiles = "@BOOT@";
+    // The game itself is what takes longest to arrive and compile, so it is asked for first.
+    const wasm = fetch("dovrana.wasm", { priority: "high" });
 
     let host = 0;
 
@@ -18,24 +31,201 @@
         });
     }
 
-    async function fetchResources() {
-        const listing = await fetch("resources.json");
-        if (!listing.ok) throw new Error("no list of the resources: " + listing.status);
-        const files = (await listing.json()).files;
+    const hdName = (path) => {
+        const dot = path.lastIndexOf(".");
+        return dot < 0 ? path + "-hd" : path.slice(0, dot) + "-hd" + path.slice(dot);
+    };
+    const addressOf = (path) => "resources/" + path.split("/").map(encodeURIComponent).join("/");
+
+    // Whether the engine draws with "-hd" pictures, as it decides from the canvas at start.
+    function drawsHd() {
+        const rect = canvas.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        const pixels = (css) => Math.max(1, Math.round(css * ratio));
+        return Math.min(pixels(rect.width) / content.width, pixels(rect.height) / content.height) >= hdScale;
+    }
+
+    // The site's resources as the game's files see them (browser_files.cpp).
+    const site = {
+        listed: new Set(),
+        folders: new Set([""]),
+        arrived: new Set(),
+        waiting: new Map(), // fetched before the file system was there
+        isReady: false,
+        isHd: drawsHd(),
+        menuShown: false,
+        reads: [], // what the game read before the menu's first frame
+        late: [], // what it read before it had arrived
+    };
+
+    function keep(path, bytes) {
+        if (site.arrived.has(path)) return;
+        if (!site.isReady) {
+            site.waiting.set(path, bytes);
+            return;
+        }
+        const slash = path.lastIndexOf("/");
+        if (slash > 0) Module.FS.mkdirTree(resources + "/" + path.slice(0, slash));
+        Module.FS.writeFile(resources + "/" + path, bytes);
+        site.arrived.add(path);
+    }
+
+    // Rare: a resource the game reads before it has arrived. Browsers give a synchronous request's
+    // bytes only as text, one character a byte.
+    function fetchNow(path) {
+        try {
+            const request = new XMLHttpRequest();
+            request.open("GET", addressOf(path), false);
+            request.overrideMimeType("text/plain; charset=x-user-defined");
+            request.send();
+            if (request.status !== 200) throw new Error(String(request.status));
+            const text = request.responseText;
+            const bytes = new Uint8Array(text.length);
+            for (let at = 0; at < text.length; ++at) bytes[at] = text.charCodeAt(at) & 0xff;
+            return bytes;
+        } catch (error) {
+            console.warn("dovrana: " + path + " cannot be fetched:", error);
+            return null;
+        }
+    }
+
+    let listingCopy = null;
+    const listing = fetch("resources.json").then(async (answer) => {
+        if (!answer.ok) throw new Error("no list of the resources: " + answer.status);
+        listingCopy = answer.clone();
+        const list = await answer.json();
+        for (const path of list.files) {
+            site.listed.add(path);
+            for (let slash = path.indexOf("/"); slash > 0; slash = path.indexOf("/", slash + 1)) {
+                site.folders.add(path.slice(0, slash));
+            }
+        }
+        return list;
+    });
+
+    // Only a page that came from the network hands what it fetched to the service worker: one that
+    // a worker served may run an older build than the site's.
+    const staging = listing.then((list) => {
+        const served = navigator.serviceWorker && navigator.serviceWorker.controller;
+        if (served || typeof caches === "undefined") return null;
+        // Where no worker ever takes them over, those of earlier builds are dropped here.
+        const name = stagingPrefix + list.version;
+        caches.keys().then((names) => {
+            for (const old of names) if (old.startsWith(stagingPrefix) && old !== name) caches.delete(old);
+        }, () => {});
+        return caches.open(name).then((cache) => {
+            stage(cache, "resources.json", listingCopy);
+            return cache;
+        }, () => null);
+    });
+
+    function stage(cache, address, response) {
+        if (cache) cache.put(address, response).catch(() => {});
+    }
+
+    async function fetchResource(path) {
+        const address = addressOf(path);
+        const answer = await fetch(address);
+        if (!answer.ok) throw new Error(path + ": " + answer.status);
+        const copy = answer.clone();
+        staging.then((cache) => stage(cache, address, copy), () => {});
+        keep(path, new Uint8Array(await answer.arrayBuffer()));
+    }
+
+    async function fetchAll(paths, onFailure) {
         let next = 0;
         async function fetchSome() {
-            while (next < files.length) {
-                const path = files[next++];
-                const address = "resources/" + path.split("/").map(encodeURIComponent).join("/");
-                const response = await fetch(address);
-                if (!response.ok) throw new Error(path + ": " + response.status);
-                const bytes = new Uint8Array(await response.arrayBuffer());
-                const slash = path.lastIndexOf("/");
-                if (slash > 0) Module.FS.mkdirTree(resources + "/" + path.slice(0, slash));
-                Module.FS.writeFile(resources + "/" + path, bytes);
+            while (next < paths.length) {
+                const path = paths[next++];
+                if (site.arrived.has(path) || site.waiting.has(path)) continue;
+                try {
+                    await fetchResource(path);
+                } catch (error) {
+                    onFailure(error);
+                }
             }
         }
         await Promise.all(Array.from({ length: parallelFetches }, fetchSome));
+    }
+
+    // The file the engine reads: of a picture in both densities, that of this device.
+    const bootFile = ([plain, hd]) => (site.isHd && hd ? hd : plain);
+    const boot = fetchAll((Array.isArray(bootFiles) ? bootFiles : []).map(bootFile).filter(Boolean), (error) => {
+        throw error;
+    }).then(() => performance.mark("dovrana-boot-fetched"));
+
+    // The rest of this density, what the scenes' outlooks name first, in their order.
+    async function fetchTheRest() {
+        const list = await listing;
+        const prefixes = JSON.parse(Module.UTF8ToString(Module._dovrana_foresight(host)));
+        const hdNames = new Set(list.files.map(hdName));
+        const own = list.files.filter((path) => (site.isHd ? !site.listed.has(hdName(path)) : !hdNames.has(path)));
+        const rank = (path) => {
+            const found = prefixes.findIndex((prefix) => path.startsWith(prefix));
+            return found < 0 ? prefixes.length : found;
+        };
+        const ranks = new Map(own.map((path) => [path, rank(path)]));
+        own.sort((one, other) => ranks.get(one) - ranks.get(other));
+        await fetchAll(own, (error) => console.warn("dovrana: fetched when needed instead:", error));
+        performance.mark("dovrana-fetched");
+        window.dispatchEvent(new Event("dovrana-fetched"));
+    }
+
+    // The first frame that shows the menu ends start-up.
+    function watchForMenu() {
+        let frames = 0;
+        const check = () => {
+            let look = null;
+            try {
+                look = window.dovrana.look();
+            } catch {
+                // Not drawn yet.
+            }
+            if ((look && look.scene === "menu" && look.nodes.length > 0) || ++frames > 600) {
+                site.menuShown = true;
+                performance.mark("dovrana-menu");
+                fetchTheRest();
+                return;
+            }
+            requestAnimationFrame(check);
+        };
+        requestAnimationFrame(check);
+    }
+
+    const resourceFiles = Object.freeze({
+        has: (path) => site.listed.has(path),
+        isFolder: (path) => site.folders.has(path),
+        list(folder) {
+            const beginning = folder.replace(/\/+$/, "");
+            return [...site.listed].filter((path) => !beginning || path.startsWith(beginning + "/"));
+        },
+        obtain(path) {
+            if (!site.listed.has(path)) return false;
+            if (!site.menuShown) site.reads.push(path);
+            if (site.arrived.has(path)) return true;
+            const bytes = fetchNow(path);
+            if (!bytes) return false;
+            site.late.push(path);
+            keep(path, bytes);
+            return true;
+        },
+    });
+
+    function instantiateWasm(imports, done) {
+        (async () => {
+            const answer = await wasm;
+            if (!answer.ok) throw new Error("dovrana.wasm: " + answer.status);
+            const copy = answer.clone();
+            staging.then((cache) => stage(cache, "dovrana.wasm", copy), () => {});
+            // Compiled as it arrives, unless the server does not call it WebAssembly.
+            const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports).catch(async () => {
+                const bytes = await (await fetch("dovrana.wasm")).arrayBuffer();
+                return WebAssembly.instantiate(bytes, imports);
+            });
+            performance.mark("dovrana-wasm-ready");
+            done(instance, module);
+        })().catch((error) => console.error("dovrana: the game cannot start:", error));
+        return {};
     }
 
     function prepareFiles() {
@@ -43,9 +233,16 @@
         FS.mkdir(documents);
         FS.mount(FS.filesystems.IDBFS, {}, documents);
         FS.mkdir(resources);
+        site.isReady = true;
+        for (const [path, bytes] of site.waiting) keep(path, bytes);
+        site.waiting.clear();
         Module.addRunDependency("dovrana-files");
-        Promise.all([readDocuments(), fetchResources()]).then(
-            () => Module.removeRunDependency("dovrana-files"),
+        Promise.all([readDocuments(), listing, boot]).then(
+            () => {
+                for (const [path, bytes] of site.waiting) keep(path, bytes);
+                site.waiting.clear();
+                Module.removeRunDependency("dovrana-files");
+            },
             (error) => console.error("dovrana: the game cannot start:", error)
         );
     }
@@ -66,6 +263,7 @@
 
     function onStarted(pointer) {
         host = pointer;
+        performance.mark("dovrana-started");
         window.addEventListener("popstate", () => {
             Module._dovrana_back();
             guardBack();
@@ -80,8 +278,11 @@
         canvas.addEventListener("contextmenu", (event) => event.preventDefault());
         history.replaceState({ dovrana: "game" }, "");
         guardBack();
+        watchForMenu();
 
         window.dovrana = Object.freeze({
+            // What start-up read, and what it had to fetch when reading it.
+            start: () => ({ isHd: site.isHd, reads: [...site.reads], late: [...site.late], menuShown: site.menuShown }),
             look: () => JSON.parse(Module.UTF8ToString(Module._dovrana_look(host))),
             page(x, y) {
                 const rect = canvas.getBoundingClientRect();
@@ -94,6 +295,9 @@
     window.Module = {
         canvas: canvas,
         preRun: [prepareFiles],
+        instantiateWasm: instantiateWasm,
+        onRuntimeInitialized: () => performance.mark("dovrana-main"),
+        dovranaResources: resourceFiles,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         dovranaStarted: onStarted,
