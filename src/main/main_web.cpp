@@ -59,6 +59,7 @@ struct Host {
                   static_cast<std::uint64_t>(system.now())};
     Game game{engine, Settings(target, DOVRANA_DEBUG, system.info(), deployment)};
     std::string last_look;
+    std::string last_frames;
 };
 
 }  // namespace
@@ -75,6 +76,12 @@ EMSCRIPTEN_KEEPALIVE const char* dovrana_look(dovrana::Host* host) {
                                     host->system.errors())
                           .dump();
     return host->last_look.c_str();
+}
+
+/// The last frames' update and draw times; it changes nothing.
+EMSCRIPTEN_KEEPALIVE const char* dovrana_frames(dovrana::Host* host) {
+    host->last_frames = host->page.frames();
+    return host->last_frames.c_str();
 }
 
 /// The CSS pixel of the canvas where a content point is shown: `axis` 0 asks for x, 1 for y.

@@ -112,6 +112,7 @@
 
         window.dovrana = Object.freeze({
             look: () => JSON.parse(Module.UTF8ToString(Module._dovrana_look(host))),
+            frames: () => JSON.parse(Module.UTF8ToString(Module._dovrana_frames(host))),
             page(x, y) {
                 const rect = canvas.getBoundingClientRect();
                 return [rect.left + Module._dovrana_page(host, x, y, 0),
