@@ -43,13 +43,15 @@ private:
 
     std::string file_for(const std::string& path, Directory directory) const;
     std::optional<DecodedImage> read(const std::string& path, Directory directory) const;
+    /// A bundled picture that was read ahead, on threads or by the platform; null if none was.
+    std::shared_ptr<const Picture> read_before(const std::string& path);
     void make_room(std::size_t needed);
 
     const Platform& platform_;
     bool prefer_hd_;
     std::map<std::string, Entry> cache_;
     std::uint64_t uses_ = 0;
-    std::vector<std::string> bundled_;
+    std::vector<std::string> bundled_;       // empty without reading ahead
     std::unique_ptr<ReadAhead> read_ahead_;  // null without spare threads
 };
 

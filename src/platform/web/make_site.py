@@ -87,6 +87,7 @@ def main():
     parser.add_argument("--page", required=True, help="the folder of the page's own files")
     parser.add_argument("--resources", required=True, help="the baked resources")
     parser.add_argument("--program", required=True, help="the game, without .js or .wasm")
+    parser.add_argument("--worker", required=True, help="the picture worker, without .js or .wasm")
     parser.add_argument("--target", required=True, help="the store target")
     parser.add_argument("--deployment", default="", help="a file laid over deployment.json")
     parser.add_argument("--out", required=True, help="the site's folder")
@@ -119,10 +120,11 @@ def main():
     write_if_changed(listing, json.dumps({"bytes": total, "files": files}) + "\n")
     kept.add(listing)
 
-    for extension in (".js", ".wasm"):
-        destination = os.path.join(options.out, "dovrana" + extension)
-        copy_if_changed(options.program + extension, destination)
-        kept.add(destination)
+    for program in (options.program, options.worker):
+        for extension in (".js", ".wasm"):
+            destination = os.path.join(options.out, os.path.basename(program) + extension)
+            copy_if_changed(program + extension, destination)
+            kept.add(destination)
     policy = connections(options.target, deployment)
     for name in sorted(os.listdir(options.page)):
         destination = os.path.join(options.out, name)
