@@ -27,6 +27,9 @@ Pictures::Pictures(const Platform& platform, bool prefer_hd)
     : platform_(platform), prefer_hd_(prefer_hd) {
     if (platform.spare_threads <= 0 && !platform.image_read_ahead) return;
     bundled_ = platform.files.list_resources("images");
+    for (const std::string& path : bundled_) {
+        if (prefer_hd && path.ends_with("-hd.png")) bundled_hd_.insert(path);
+    }
     std::erase_if(bundled_, [](const std::string& path) {
         return !path.ends_with(".png") || path.ends_with("-hd.png");
     });
@@ -82,14 +85,18 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
     }
     make_room(0);
     if (read_ahead_) return read_ahead_->wish_for(missing);
-    for (std::string& path : missing) path = file_for(path, Directory::resources);
+    for (std::string& path : missing) path = bundled_file(path);
     platform_.image_read_ahead->wish_for(missing);
+}
+
+std::string Pictures::bundled_file(const std::string& path) const {
+    return bundled_hd_.contains(hd_name(path)) ? hd_name(path) : path;
 }
 
 std::shared_ptr<const Picture> Pictures::read_before(const std::string& path) {
     if (read_ahead_) return read_ahead_->take(path);
     if (!platform_.image_read_ahead) return nullptr;
-    const std::string file = file_for(path, Directory::resources);
+    const std::string file = bundled_file(path);
     auto bitmap = platform_.image_read_ahead->take(file);
     if (!bitmap || bitmap->empty()) return nullptr;
     return to_picture(decoded(std::move(*bitmap), path, file));
