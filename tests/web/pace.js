@@ -143,15 +143,21 @@ class Recorder {
             const look = window.dovrana.look();
             return { ...window.dovrana.frames(), scene: (typeof look === 'string' ? JSON.parse(look) : look).scene, memory };
         });
+        // The picture workers' memory, apart from the game's own.
+        let workers = 0;
+        for (const worker of this.page.workers()) {
+            workers += await worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0);
+        }
         const fresh = now.frames.slice(Math.max(0, now.frames.length - (now.count - this.count)));
         this.count = now.count;
         let visit = this.visits.at(-1);
         if (!visit || visit.scene !== now.scene) {
-            visit = { scene: now.scene, change: [], play: [], memory: 0 };
+            visit = { scene: now.scene, change: [], play: [], memory: 0, workers: 0 };
             this.visits.push(visit);
         }
         for (const frame of fresh) (visit.change.length < changeFrames ? visit.change : visit.play).push(frame);
         visit.memory = Math.max(visit.memory, now.memory ?? 0);
+        visit.workers = Math.max(visit.workers, workers);
     }
 }
 
@@ -281,12 +287,13 @@ async function walkThrough(context, url, scenes) {
         await recorder.stop();
     }
     for (const visit of recorder.visits) {
-        const scene = scenes.get(visit.scene) ?? { visits: 0, frames: [], change: [], play: [], memory: 0 };
+        const scene = scenes.get(visit.scene) ?? { visits: 0, frames: [], change: [], play: [], memory: 0, workers: 0 };
         scene.visits += 1;
         scene.frames.push(...visit.change, ...visit.play);
         scene.change.push(...visit.change);
         scene.play.push(...visit.play);
         scene.memory = Math.max(scene.memory, visit.memory);
+        scene.workers = Math.max(scene.workers, visit.workers);
         scenes.set(visit.scene, scene);
     }
 }
@@ -295,13 +302,14 @@ function printScenes(scenes, bareDraw) {
     const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(1)} ms` : '-');
     const worst = (frames) => frames.reduce((most, [update]) => Math.max(most, update), -Infinity);
     const worstFrame = (frames) => frames.reduce((most, frame) => (!most || frame[0] > most[0] ? frame : most), undefined);
-    const rows = [['scene', 'visits', 'median draw', 'median frame', 'worst update at the change', 'in play', 'memory after']];
+    const rows = [['scene', 'visits', 'median draw', 'median frame', 'worst update at the change', 'in play', 'memory after', "workers' memory"]];
+    const mib = (bytes) => (bytes ? `${(bytes / 1048576).toFixed(0)} MiB` : '-');
     for (const [name, scene] of scenes) {
         const atChange = worstFrame(scene.change);
         rows.push([name, String(scene.visits), ms(median(scene.frames.map(([, draw]) => draw))),
             ms(median(scene.frames.map(([update, draw]) => update + draw))),
             atChange ? `${ms(atChange[0])} (draw ${ms(atChange[1])})` : '-', ms(worst(scene.play)),
-            scene.memory ? `${(scene.memory / 1048576).toFixed(0)} MiB` : '-']);
+            mib(scene.memory), mib(scene.workers)]);
     }
     const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
     for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  '));

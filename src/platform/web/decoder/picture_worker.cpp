@@ -2,7 +2,7 @@
 // decoded off the page's thread into the very pixels that the desktop gets.
 #include "platform/web/decoder/picture_worker.hpp"
 
-#include "platform/sdl/sdl_codecs.hpp"
+#include "platform/sdl/image_decoder.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -13,10 +13,9 @@
 
 extern "C" EMSCRIPTEN_KEEPALIVE void dovrana_decode_picture(char* data, int size) {
     using dovrana::web::PiecePrefix;
-    dovrana::sdl::SdlCodecs codecs;
     const auto bitmap =
         data && size > 0
-            ? codecs.decode_image(std::string_view(data, static_cast<std::size_t>(size)))
+            ? dovrana::sdl::decode_image(std::string_view(data, static_cast<std::size_t>(size)))
             : std::nullopt;
     if (bitmap) {
         const auto* pixels = reinterpret_cast<const char*>(bitmap->pixels.data());
