@@ -122,7 +122,19 @@ class Recorder {
         this.visits = [];
     }
 
-    start() {
+    // Also notes the intervals between the page's animation frames, a bounded number between
+    // readings.
+    async start() {
+        await this.page.evaluate(() => {
+            window.paceIntervals = [];
+            let last;
+            const step = (now) => {
+                if (last !== undefined && window.paceIntervals.length < 1000) window.paceIntervals.push(now - last);
+                last = now;
+                requestAnimationFrame(step);
+            };
+            requestAnimationFrame(step);
+        });
         const read = async () => {
             await this.read().catch(() => {});
             if (!this.stopped) this.timer = setTimeout(read, 250);
@@ -141,7 +153,8 @@ class Recorder {
             /* global wasmMemory */
             const memory = typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : null;
             const look = window.dovrana.look();
-            return { ...window.dovrana.frames(), scene: (typeof look === 'string' ? JSON.parse(look) : look).scene, memory };
+            const intervals = window.paceIntervals?.splice(0) ?? [];
+            return { ...window.dovrana.frames(), scene: (typeof look === 'string' ? JSON.parse(look) : look).scene, memory, intervals };
         });
         // The picture workers' memory, apart from the game's own.
         let workers = 0;
@@ -152,10 +165,11 @@ class Recorder {
         this.count = now.count;
         let visit = this.visits.at(-1);
         if (!visit || visit.scene !== now.scene) {
-            visit = { scene: now.scene, change: [], play: [], memory: 0, workers: 0 };
+            visit = { scene: now.scene, change: [], play: [], intervals: [], memory: 0, workers: 0 };
             this.visits.push(visit);
         }
         for (const frame of fresh) (visit.change.length < changeFrames ? visit.change : visit.play).push(frame);
+        visit.intervals.push(...now.intervals);
         visit.memory = Math.max(visit.memory, now.memory ?? 0);
         visit.workers = Math.max(visit.workers, workers);
     }
@@ -267,7 +281,7 @@ async function walkThrough(context, url, scenes) {
     const game = await Game.open(context, url);
     const recorder = new Recorder(game.page);
     const finger = new Finger(game);
-    recorder.start();
+    await recorder.start();
     try {
         await game.awaitScene('menu', 120);
         await sleep(playSeconds * 1000);
@@ -287,10 +301,11 @@ async function walkThrough(context, url, scenes) {
         await recorder.stop();
     }
     for (const visit of recorder.visits) {
-        const scene = scenes.get(visit.scene) ?? { visits: 0, frames: [], change: [], play: [], memory: 0, workers: 0 };
+        const scene = scenes.get(visit.scene) ?? { visits: 0, frames: [], change: [], play: [], intervals: [], memory: 0, workers: 0 };
         scene.visits += 1;
         scene.frames.push(...visit.change, ...visit.play);
         scene.change.push(...visit.change);
+        scene.intervals.push(...visit.intervals);
         scene.play.push(...visit.play);
         scene.memory = Math.max(scene.memory, visit.memory);
         scene.workers = Math.max(scene.workers, visit.workers);
@@ -298,23 +313,24 @@ async function walkThrough(context, url, scenes) {
     }
 }
 
-function printScenes(scenes, bareDraw) {
-    const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(1)} ms` : '-');
+function printScenes(scenes, bare) {
+    const ms = (value, digits = 1) => (Number.isFinite(value) ? `${value.toFixed(digits)} ms` : '-');
+    const mib = (bytes) => (bytes ? `${(bytes / 1048576).toFixed(0)} MiB` : '-');
     const worst = (frames) => frames.reduce((most, [update]) => Math.max(most, update), -Infinity);
     const worstFrame = (frames) => frames.reduce((most, frame) => (!most || frame[0] > most[0] ? frame : most), undefined);
-    const rows = [['scene', 'visits', 'median draw', 'median frame', 'worst update at the change', 'in play', 'memory after', "workers' memory"]];
-    const mib = (bytes) => (bytes ? `${(bytes / 1048576).toFixed(0)} MiB` : '-');
+    const rows = [['scene', 'visits', 'median interval', 'median draw', 'median update', 'worst update at the change', 'in play',
+        'memory after', "workers' memory"]];
     for (const [name, scene] of scenes) {
         const atChange = worstFrame(scene.change);
-        rows.push([name, String(scene.visits), ms(median(scene.frames.map(([, draw]) => draw))),
-            ms(median(scene.frames.map(([update, draw]) => update + draw))),
+        rows.push([name, String(scene.visits), ms(median(scene.intervals)), ms(median(scene.frames.map(([, draw]) => draw)), 2),
+            ms(median(scene.frames.map(([update]) => update)), 2),
             atChange ? `${ms(atChange[0])} (draw ${ms(atChange[1])})` : '-', ms(worst(scene.play)),
             mib(scene.memory), mib(scene.workers)]);
     }
     const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
     for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  '));
-    console.log(`the bare page's median draw: ${ms(bareDraw)}; update is all but drawing (painting the draw list and`
-        + ` the GL calls); "at the change" is the scene's first ${changeFrames} frames`);
+    console.log(`the bare page: median interval ${ms(bare.frame)}, median draw ${ms(bare.draw, 2)}. Draw is painting the draw`
+        + ` list and the GL calls, update all the rest; "at the change" is the scene's first ${changeFrames} frames`);
 }
 
 requireSite();
@@ -355,7 +371,7 @@ try {
     console.log(`phone: ${devices.phone.viewport.width}x${devices.phone.viewport.height} at ${devices.phone.deviceScaleFactor}x;`
         + ' the bare page draws 640x1136 pixels; the game\'s first frame is when it first shows the menu');
     console.log();
-    printScenes(scenes, bare.draw);
+    printScenes(scenes, bare);
 } finally {
     await browser.close();
     await server.close();
