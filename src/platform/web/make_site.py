@@ -87,7 +87,9 @@ def main():
     parser.add_argument("--page", required=True, help="the folder of the page's own files")
     parser.add_argument("--resources", required=True, help="the baked resources")
     parser.add_argument("--program", required=True, help="the game, without .js or .wasm")
-    parser.add_argument("--worker", required=True, help="the picture worker, without .js or .wasm")
+    parser.add_argument(
+        "--worker", help="the picture worker, without .js or .wasm; beside the game unless given"
+    )
     parser.add_argument("--target", required=True, help="the store target")
     parser.add_argument("--deployment", default="", help="a file laid over deployment.json")
     parser.add_argument("--out", required=True, help="the site's folder")
@@ -120,7 +122,8 @@ def main():
     write_if_changed(listing, json.dumps({"bytes": total, "files": files}) + "\n")
     kept.add(listing)
 
-    for program in (options.program, options.worker):
+    worker = options.worker or os.path.join(os.path.dirname(options.program), "picture_worker")
+    for program in (options.program, worker):
         for extension in (".js", ".wasm"):
             destination = os.path.join(options.out, os.path.basename(program) + extension)
             copy_if_changed(program + extension, destination)
