@@ -6,7 +6,7 @@
 set(DOVRANA_DEPLOYMENT "" CACHE FILEPATH "A deployment file laid over the bundled one in the site")
 
 # The browser's description of the machine is the desktop's own.
-dovrana_library(dovrana_web FOLDERS src/platform/web)
+dovrana_library(dovrana_web FOLDERS src/platform/web EXCLUDE "/src/platform/web/decoder/")
 target_sources(dovrana_web PRIVATE src/platform/desktop/desktop_system.cpp)
 target_link_libraries(dovrana_web PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
 # The browser's side of the documents' storage.
@@ -18,8 +18,8 @@ add_executable(dovrana src/main/main_web.cpp)
 target_compile_definitions(dovrana PRIVATE DOVRANA_TARGET=${DOVRANA_TARGET}
                                            DOVRANA_DEBUG=$<BOOL:${DOVRANA_DEBUG}>)
 target_link_libraries(dovrana PRIVATE dovrana_game dovrana_web PkgConfig::SDL)
-set(web_exports _main _malloc _free _dovrana_look _dovrana_page _dovrana_pass_events _dovrana_back
-    _dovrana_foresight)
+set(web_exports _main _malloc _free _dovrana_look _dovrana_frames _dovrana_page
+    _dovrana_pass_events _dovrana_back _dovrana_foresight)
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
     -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
@@ -30,15 +30,24 @@ target_link_options(dovrana PRIVATE
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/sdl_scripts.json)
 add_dependencies(dovrana resources)
 
+# The page's picture workers: the desktop's decoder in Web Workers, which read pictures ahead.
+add_executable(picture_worker src/platform/web/decoder/picture_worker.cpp)
+target_link_libraries(picture_worker PRIVATE dovrana_sdl PkgConfig::SDL)
+target_link_options(picture_worker PRIVATE
+    -sENVIRONMENT=worker -sBUILD_AS_WORKER=1 -sALLOW_MEMORY_GROWTH=1 --no-entry
+    -sEXPORTED_FUNCTIONS=_dovrana_decode_picture,_malloc,_free)
+
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(page_dir ${CMAKE_SOURCE_DIR}/src/platform/web/site)
 file(GLOB page_files CONFIGURE_DEPENDS ${page_dir}/*)
 add_custom_target(site ALL
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/src/platform/web/make_site.py --page ${page_dir} --resources ${DOVRANA_RESOURCES}
-            --program $<TARGET_FILE_DIR:dovrana>/dovrana --target ${DOVRANA_TARGET}
+            --program $<TARGET_FILE_DIR:dovrana>/dovrana
+            --worker $<TARGET_FILE_DIR:picture_worker>/picture_worker --target ${DOVRANA_TARGET}
             "--deployment=${DOVRANA_DEPLOYMENT}" --boot ${CMAKE_SOURCE_DIR}/src/platform/web/boot.json
             --out ${site_dir}
-    DEPENDS dovrana ${page_files} src/platform/web/make_site.py src/platform/web/boot.json
+    DEPENDS dovrana picture_worker ${page_files} src/platform/web/make_site.py
+            src/platform/web/boot.json
     COMMENT "Making the site")
 
 # build/web/bare/ is a page that draws what dovrana-bench measures on the desktop with SDL and

@@ -2,6 +2,7 @@
 
 #include "engine/read_ahead.hpp"
 #include "platform/codecs.hpp"
+#include "platform/image_read_ahead.hpp"
 #include "platform/system.hpp"
 
 namespace dovrana {
@@ -9,6 +10,11 @@ namespace {
 
 std::string hd_name(std::string path) {
     return path.insert(std::min(path.rfind('.'), path.size()), "-hd");
+}
+
+/// The pixels of `file`, read for `path`: an "-hd" file has two pixels to a unit.
+DecodedImage decoded(Bitmap bitmap, const std::string& path, const std::string& file) {
+    return {std::move(bitmap), file == path ? 1.0f : 2.0f};
 }
 
 std::shared_ptr<const Picture> to_picture(std::optional<DecodedImage> image) {
@@ -19,11 +25,15 @@ std::shared_ptr<const Picture> to_picture(std::optional<DecodedImage> image) {
 
 Pictures::Pictures(const Platform& platform, bool prefer_hd)
     : platform_(platform), prefer_hd_(prefer_hd) {
-    if (platform.spare_threads <= 0) return;
+    if (platform.spare_threads <= 0 && !platform.image_read_ahead) return;
     bundled_ = platform.files.list_resources("images");
+    for (const std::string& path : bundled_) {
+        if (prefer_hd && path.ends_with("-hd.png")) bundled_hd_.insert(path);
+    }
     std::erase_if(bundled_, [](const std::string& path) {
         return !path.ends_with(".png") || path.ends_with("-hd.png");
     });
+    if (platform.spare_threads <= 0) return;
     read_ahead_ = std::make_unique<ReadAhead>(
         platform.spare_threads,
         [this](const std::string& path) { return to_picture(read(path, Directory::resources)); });
@@ -39,7 +49,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
         return found->second.picture;
     }
 
-    auto picture = cacheable && read_ahead_ ? read_ahead_->take(path) : nullptr;
+    auto picture = cacheable ? read_before(path) : nullptr;
     if (!picture) picture = to_picture(decode(path, directory));
     if (picture && cacheable) {
         make_room(picture->bytes());
@@ -50,7 +60,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
 
 void Pictures::expect(const std::vector<std::string>& prefixes,
                       const std::vector<std::string>& except) {
-    if (!read_ahead_) return;
+    if (bundled_.empty()) return;
     const auto longest_beginning = [](const std::string& path,
                                       const std::vector<std::string>& beginnings) {
         std::size_t longest = 0;
@@ -74,7 +84,22 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
         }
     }
     make_room(0);
-    read_ahead_->wish_for(missing);
+    if (read_ahead_) return read_ahead_->wish_for(missing);
+    for (std::string& path : missing) path = bundled_file(path);
+    platform_.image_read_ahead->wish_for(missing);
+}
+
+std::string Pictures::bundled_file(const std::string& path) const {
+    return bundled_hd_.contains(hd_name(path)) ? hd_name(path) : path;
+}
+
+std::shared_ptr<const Picture> Pictures::read_before(const std::string& path) {
+    if (read_ahead_) return read_ahead_->take(path);
+    if (!platform_.image_read_ahead) return nullptr;
+    const std::string file = bundled_file(path);
+    auto bitmap = platform_.image_read_ahead->take(file);
+    if (!bitmap || bitmap->empty()) return nullptr;
+    return to_picture(decoded(std::move(*bitmap), path, file));
 }
 
 std::string Pictures::file_for(const std::string& path, Directory directory) const {
@@ -87,7 +112,7 @@ std::optional<DecodedImage> Pictures::read(const std::string& path, Directory di
     const auto bytes = platform_.files.read(directory, file);
     auto bitmap = bytes ? platform_.codecs.decode_image(*bytes) : std::nullopt;
     if (!bitmap || bitmap->empty()) return std::nullopt;
-    return DecodedImage{std::move(*bitmap), file == path ? 1.0f : 2.0f};
+    return decoded(std::move(*bitmap), path, file);
 }
 
 std::optional<DecodedImage> Pictures::decode(const std::string& path, Directory directory) const {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace dovrana {
@@ -43,13 +44,18 @@ private:
 
     std::string file_for(const std::string& path, Directory directory) const;
     std::optional<DecodedImage> read(const std::string& path, Directory directory) const;
+    /// As `file_for` a bundled picture, from the list of the resources.
+    std::string bundled_file(const std::string& path) const;
+    /// A bundled picture that was read ahead, on threads or by the platform; null if none was.
+    std::shared_ptr<const Picture> read_before(const std::string& path);
     void make_room(std::size_t needed);
 
     const Platform& platform_;
     bool prefer_hd_;
     std::map<std::string, Entry> cache_;
     std::uint64_t uses_ = 0;
-    std::vector<std::string> bundled_;
+    std::vector<std::string> bundled_;       // empty without reading ahead
+    std::set<std::string> bundled_hd_;       // the "-hd" files among them, if they are preferred
     std::unique_ptr<ReadAhead> read_ahead_;  // null without spare threads
 };
 

@@ -9,6 +9,7 @@
 #include "platform/web/fetch_http.hpp"
 #include "platform/web/page.hpp"
 #include "platform/web/web_system.hpp"
+#include "platform/web/worker_pictures.hpp"
 
 #include <emscripten/console.h>
 #include <emscripten/emscripten.h>
@@ -57,11 +58,14 @@ struct Host {
     web::FetchHttp http;
     sdl::SdlCodecs codecs;
     HostCrypto crypto;
+    web::WorkerPictures read_ahead{files, "picture_worker.js",
+                                   web::WorkerPictures::workers_for_this_machine()};
     Engine engine{Platform{screen, system, files, page, codecs, *speaker, http, crypto, deployment,
-                           stand_in_plugins()},
+                           stand_in_plugins(), 0, &read_ahead},
                   static_cast<std::uint64_t>(system.now())};
     Game game{engine, Settings(target, DOVRANA_DEBUG, system.info(), deployment)};
     std::string last_look;
+    std::string last_frames;
 };
 
 }  // namespace
@@ -84,6 +88,12 @@ EMSCRIPTEN_KEEPALIVE const char* dovrana_look(dovrana::Host* host) {
                                     host->system.errors())
                           .dump();
     return host->last_look.c_str();
+}
+
+/// The last frames' update and draw times; it changes nothing.
+EMSCRIPTEN_KEEPALIVE const char* dovrana_frames(dovrana::Host* host) {
+    host->last_frames = host->page.frames();
+    return host->last_frames.c_str();
 }
 
 /// The CSS pixel of the canvas where a content point is shown: `axis` 0 asks for x, 1 for y.

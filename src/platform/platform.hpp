@@ -13,6 +13,7 @@ class FirebaseAnalytics;
 class GameAnalytics;
 class GoogleAnalytics;
 class Http;
+class ImageReadAhead;
 class Renderer;
 class ServicePlugins;
 class Speaker;
@@ -47,6 +48,8 @@ struct Platform {
 
     /// For reading pictures ahead. With any, reading files and decoding images must be thread-safe.
     int spare_threads = 0;
+    /// Reads pictures ahead where there are no spare threads; may be null.
+    ImageReadAhead* image_read_ahead = nullptr;
 };
 
 }  // namespace dovrana

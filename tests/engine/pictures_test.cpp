@@ -4,6 +4,8 @@
 #include "support/engine_fixture.hpp"
 #include "support/skips.hpp"
 
+#include "platform/image_read_ahead.hpp"
+
 namespace dovrana {
 namespace {
 
@@ -82,6 +84,53 @@ TEST_F(ReadingAheadTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
               std::pair(true, true));
     EXPECT_EQ(kept_after({"images/room/"}, {"images/room/puzzle/"}), std::pair(true, false));
     EXPECT_EQ(kept_after({"images/room/puzzle/"}, {"images/room/"}), std::pair(false, true));
+}
+
+/// Reads ahead as a platform without threads may: it records the files wished for, and hands
+/// them over in blue, but for those it has not got to.
+class PlatformReadAhead : public ImageReadAhead {
+public:
+    std::vector<std::string> wished;
+    std::set<std::string> not_done;
+
+    void wish_for(const std::vector<std::string>& files) override { wished = files; }
+
+    std::optional<Bitmap> take(const std::string& file) override {
+        if (std::find(wished.begin(), wished.end(), file) == wished.end() ||
+            not_done.contains(file)) {
+            return std::nullopt;
+        }
+        return file.ends_with("-hd.png") ? Bitmap(20, 40, blue) : Bitmap(10, 10, blue);
+    }
+
+    static constexpr Pixel blue{0, 0, 255, 255};
+};
+
+TEST_F(PicturesTest, WithoutSpareThreadsThePlatformReadsAheadTheFilesForTheScreen) {
+    write_image("images/door.png", 10, 20, colors::red);
+    write_image("images/door-hd.png", 20, 40, colors::red);
+    write_image("images/wall.png", 10, 10, colors::red);
+    write_image("images/late.png", 10, 10, colors::red);
+    PlatformReadAhead ahead;
+    Platform platform = engine.platform;
+    platform.image_read_ahead = &ahead;
+    Pictures pictures(platform, true);
+    ASSERT_EQ(platform.spare_threads, 0);
+
+    pictures.expect({"images/"});
+    EXPECT_THAT(ahead.wished,
+                UnorderedElementsAre("images/door-hd.png", "images/wall.png", "images/late.png"));
+    ahead.not_done.insert("images/late.png");
+    const auto pixel_of = [&](const std::string& path) {
+        const auto picture = pictures.load(path);
+        return std::pair(picture->size(),
+                         std::get<Bitmap>(picture->whole().texture->source).at(0, 0));
+    };
+    EXPECT_EQ(pixel_of("images/door.png"), std::pair(Size{10, 20}, PlatformReadAhead::blue));
+    EXPECT_EQ(pixel_of("images/wall.png"), std::pair(Size{10, 10}, PlatformReadAhead::blue));
+    // What it has not done yet is decoded here, and nothing is reported.
+    EXPECT_EQ(pixel_of("images/late.png").second, (Pixel{255, 0, 0, 255}));
+    EXPECT_THAT(take_errors(), IsEmpty());
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {

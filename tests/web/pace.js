@@ -1,13 +1,19 @@
 // Compares the browser build with a bare SDL and OpenGL ES page in one Chromium, at a phone's
 // size: how soon each shows its first frame, how long its frames take, what it fetches and how
 // much WebAssembly memory it holds, and the game's start-up step by step on a first visit, with its
-// service worker. A benchmark, not a test: it prints, and fails only when a page does not start.
+// service worker. Then fresh visitors walk through the scenes by touch, and it gives for each scene
+// the median frame, the worst frame's time outside drawing at the change and in play, and the
+// WebAssembly memory after it. A benchmark, not a test: it prints, and fails only when a page does
+// not start.
 //
-//     node tests/web/pace.js          after "scripts/build web" and "npm install" in tests/web
+//     node tests/web/pace.js [WALKS]      after "scripts/build web" and "npm install" in tests/web
 //     PACE_RUNS=N node tests/web/pace.js      the first frames of both N times (5 unless given)
+//
+// WALKS (4 unless given) visitors walk, each with a patient of its own, who asks for a door.
 import { existsSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { devices, launch, until } from './support/browser.js';
+import { Game, devices, launch, sleep, until } from './support/browser.js';
+import { enterWantedDoor } from './support/clinic.js';
 import { builtSite, requireSite, serveFolder } from './support/site.js';
 
 const web = dirname(builtSite);
@@ -138,6 +144,231 @@ async function firstVisit(browser, url, server) {
     }
 }
 
+// The frames after a scene change that count as the change's: it is built in one frame, then
+// fades in over a few.
+const changeFrames = 30;
+const playSeconds = 3;
+
+// The page's own record of its frames, and what it shows, read a few times a second while a
+// visitor walks. The frames since the last reading belong to the scene seen at this one.
+class Recorder {
+    constructor(page) {
+        this.page = page;
+        this.count = 0;
+        this.visits = [];
+    }
+
+    // Also notes the intervals between the page's animation frames, a bounded number between
+    // readings.
+    async start() {
+        await this.page.evaluate(() => {
+            window.paceIntervals = [];
+            let last;
+            const step = (now) => {
+                if (last !== undefined && window.paceIntervals.length < 1000) window.paceIntervals.push(now - last);
+                last = now;
+                requestAnimationFrame(step);
+            };
+            requestAnimationFrame(step);
+        });
+        const read = async () => {
+            await this.read().catch(() => {});
+            if (!this.stopped) this.timer = setTimeout(read, 250);
+        };
+        this.timer = setTimeout(read, 0);
+    }
+
+    async stop() {
+        this.stopped = true;
+        clearTimeout(this.timer);
+        await this.read().catch(() => {});
+    }
+
+    async read() {
+        const now = await this.page.evaluate(() => {
+            /* global wasmMemory */
+            const memory = typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : null;
+            const look = window.dovrana.look();
+            const intervals = window.paceIntervals?.splice(0) ?? [];
+            return { ...window.dovrana.frames(), scene: (typeof look === 'string' ? JSON.parse(look) : look).scene, memory, intervals };
+        });
+        // The picture workers' memory, apart from the game's own.
+        let workers = 0;
+        for (const worker of this.page.workers()) {
+            workers += await worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0);
+        }
+        const fresh = now.frames.slice(Math.max(0, now.frames.length - (now.count - this.count)));
+        this.count = now.count;
+        let visit = this.visits.at(-1);
+        if (!visit || visit.scene !== now.scene) {
+            visit = { scene: now.scene, change: [], play: [], intervals: [], memory: 0, workers: 0 };
+            this.visits.push(visit);
+        }
+        for (const frame of fresh) (visit.change.length < changeFrames ? visit.change : visit.play).push(frame);
+        visit.intervals.push(...now.intervals);
+        visit.memory = Math.max(visit.memory, now.memory ?? 0);
+        visit.workers = Math.max(visit.workers, workers);
+    }
+}
+
+// A finger on the page, which may also move while it is down.
+class Finger {
+    constructor(game) {
+        this.game = game;
+    }
+
+    async at(x, y) {
+        const [left, top] = await this.game.page.evaluate(([x, y]) => window.dovrana.page(x, y), [x, y]);
+        return [{ x: left, y: top }];
+    }
+
+    async send(type, x, y) {
+        this.session ??= await this.game.page.context().newCDPSession(this.game.page);
+        await this.session.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : await this.at(x, y) });
+    }
+
+    down(x, y) {
+        return this.send('touchStart', x, y);
+    }
+
+    move(x, y) {
+        return this.send('touchMove', x, y);
+    }
+
+    up() {
+        return this.send('touchEnd');
+    }
+}
+
+const near = (a, b, within = 0.5) => Math.abs(a - b) < within;
+const shown = (look, name) => look.nodes.filter((node) => node.image && (node.image === name || node.image.endsWith('/' + name)));
+
+const doughnuts = [['donut_brown.png', 'button_brown.png'], ['donut_green.png', 'button_green.png'],
+    ['donut_orange.png', 'button_orange.png'], ['donut_pink.png', 'button_pink.png'], ['donut_purple.png', 'button_violet.png']];
+const seafood = [['crab.png', 'icon_crab.png'], ['calmare.png', 'icon_calmare.png'], ['fish_01.png', 'icon_fish_1.png'],
+    ['octopus.png', 'icon_octopus.png'], ['shrimp.png', 'icon_shrimp.png'], ['fish_02.png', 'icon_fish_2.png']];
+const middle = (node) => [(node.bounds[0] + node.bounds[2]) / 2, (node.bounds[1] + node.bounds[3]) / 2];
+
+// One right move in each minigame, as tests/moves makes it; false when there is none to make yet.
+const moves = {
+    // The button of the colour of the lowest doughnut in the stack.
+    async minigame_doughnuts(game, look) {
+        const stack = doughnuts.flatMap(([doughnut, button]) => shown(look, doughnut).filter((node) => near(node.x, 160)).map((node) => ({ node, button })));
+        if (!stack.length) return false;
+        const lowest = stack.reduce((a, b) => (a.node.y > b.node.y ? a : b));
+        const button = shown(look, lowest.button)[0];
+        if (!button) return false;
+        await game.tapAt(...middle(button));
+        await sleep(150);
+        return true;
+    },
+    // An animal riding by, into the box with its label.
+    async minigame_seafood(game, look, finger) {
+        const rider = seafood.flatMap(([animal, label]) => shown(look, animal).filter((node) => near(node.x, 160) && node.y > 130 && node.y < 460).map((node) => ({ node, label })))[0];
+        if (!rider) return false;
+        await finger.down(rider.node.x, rider.node.y);
+        await sleep(200);
+        const box = await until('the box', async () => shown(await game.look(), rider.label).find((node) => near(Math.abs(node.x - 160), 120, 0.01)), 5);
+        await finger.move(box.x, box.y + 35);
+        await finger.up();
+        return true;
+    },
+    // The slingshot, at a jar in reach.
+    async minigame_bee(game, look, finger) {
+        const jar = shown(look, 'glass_explosion_UntitledSheet.png').find((node) => Math.abs(node.x - 160) < 100);
+        if (!jar) return false;
+        const pivot = [160, look.visible[3] - 110];
+        await finger.down(...pivot);
+        await finger.move(pivot[0] + (pivot[0] - jar.x) / 4, pivot[1] + (pivot[1] - jar.y) / 4);
+        await finger.up();
+        await sleep(850);
+        return true;
+    },
+    // A flap whenever the butterfly is below the next blossom.
+    async minigame_butterfly(game, look) {
+        const butterfly = shown(look, 'butterfly_UntitledSheet.png')[0];
+        const blossoms = ['flover_1.png', 'flover_2.png', 'flover_3.png'].flatMap((name) => shown(look, name)).sort((a, b) => a.x - b.x);
+        if (!butterfly || !blossoms.length) return false;
+        const next = blossoms[0].x > butterfly.x ? blossoms[0] : blossoms.at(-1);
+        if (butterfly.y > next.y) await game.tapAt(160, 240);
+        return true;
+    },
+};
+
+// Plays the minigame until its allergy card leads to the room; false if it could not be won in time.
+async function winMinigame(game, minigame, finger) {
+    const end = Date.now() + 120000;
+    while (Date.now() < end) {
+        const look = await game.look();
+        if (look.scene !== minigame) return look.scene.startsWith('doctors_office_');
+        if (Game.find(look, 'nutton_next.png')) {
+            await game.tapOn('nutton_next.png');
+            await sleep(500);
+        } else if (!(await moves[minigame]?.(game, look, finger))) {
+            await sleep(100);
+        }
+    }
+    return false;
+}
+
+// One fresh visitor: the menu, the reception, the minigame the patient asks for, its room if the
+// minigame is won, and back to the reception. Adds what it saw to `scenes`.
+async function walkThrough(context, url, scenes) {
+    const game = await Game.open(context, url);
+    const recorder = new Recorder(game.page);
+    const finger = new Finger(game);
+    await recorder.start();
+    try {
+        await game.awaitScene('menu', 120);
+        await sleep(playSeconds * 1000);
+        await game.pressPlay();
+        await sleep(playSeconds * 1000);
+        const minigame = await enterWantedDoor(game);
+        await sleep(playSeconds * 1000);
+        if (await winMinigame(game, minigame, finger)) await sleep(playSeconds * 1000);
+        await until('the way back to the reception', async () => {
+            if ((await game.scene()) === 'scene_reception') return true;
+            await game.page.keyboard.press('Escape');
+            await sleep(1500);
+            return false;
+        }, 30);
+        await sleep(playSeconds * 1000);
+    } finally {
+        await recorder.stop();
+    }
+    for (const visit of recorder.visits) {
+        const scene = scenes.get(visit.scene) ?? { visits: 0, frames: [], change: [], play: [], intervals: [], memory: 0, workers: 0 };
+        scene.visits += 1;
+        scene.frames.push(...visit.change, ...visit.play);
+        scene.change.push(...visit.change);
+        scene.intervals.push(...visit.intervals);
+        scene.play.push(...visit.play);
+        scene.memory = Math.max(scene.memory, visit.memory);
+        scene.workers = Math.max(scene.workers, visit.workers);
+        scenes.set(visit.scene, scene);
+    }
+}
+
+function printScenes(scenes, bare) {
+    const ms = (value, digits = 1) => (Number.isFinite(value) ? `${value.toFixed(digits)} ms` : '-');
+    const mib = (bytes) => (bytes ? `${(bytes / 1048576).toFixed(0)} MiB` : '-');
+    const worst = (frames) => frames.reduce((most, [update]) => Math.max(most, update), -Infinity);
+    const worstFrame = (frames) => frames.reduce((most, frame) => (!most || frame[0] > most[0] ? frame : most), undefined);
+    const rows = [['scene', 'visits', 'median interval', 'median draw', 'median update', 'worst update at the change', 'in play',
+        'memory after', "workers' memory"]];
+    for (const [name, scene] of scenes) {
+        const atChange = worstFrame(scene.change);
+        rows.push([name, String(scene.visits), ms(median(scene.intervals)), ms(median(scene.frames.map(([, draw]) => draw)), 2),
+            ms(median(scene.frames.map(([update]) => update)), 2),
+            atChange ? `${ms(atChange[0])} (draw ${ms(atChange[1])})` : '-', ms(worst(scene.play)),
+            mib(scene.memory), mib(scene.workers)]);
+    }
+    const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+    for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  '));
+    console.log(`the bare page: median interval ${ms(bare.frame)}, median draw ${ms(bare.draw, 2)}. Draw is painting the draw`
+        + ` list and the GL calls, update all the rest; "at the change" is the scene's first ${changeFrames} frames`);
+}
+
 requireSite();
 if (!existsSync(barePage)) throw new Error(`${barePage} is missing: build it with "scripts/build web" first`);
 const server = await serveFolder(web);
@@ -170,6 +401,17 @@ try {
         times.push([bareAt, gameAt]);
     }
 
+    const walks = Number(process.argv[2] ?? 4);
+    const scenes = new Map();
+    for (let walk = 0; walk < walks; ++walk) {
+        const walking = await browser.newContext({ ...devices.phone, serviceWorkers: 'block' });
+        try {
+            await walkThrough(walking, `${server.origin}/${builtSite.slice(web.length + 1)}/index.html`, scenes);
+        } finally {
+            await walking.close();
+        }
+    }
+
     const ms = (value) => (value === undefined ? '-' : `${value.toFixed(1)} ms`);
     const kib = (value) => (value === null || value === undefined ? 'not exposed' : `${(value / 1024).toFixed(0)} KiB`);
     const rows = [
@@ -189,6 +431,8 @@ try {
     console.log(`first frame, game / bare page, ${ratios.length} runs: ${ratios.map((ratio, run) => `${ratio.toFixed(2)} (${times[run].map((at) => at.toFixed(0)).join('/')} ms)`).join(', ')}`);
     console.log(`phone: ${devices.phone.viewport.width}x${devices.phone.viewport.height} at ${devices.phone.deviceScaleFactor}x;`
         + ' the bare page draws 640x1136 pixels; the game\'s first frame is when it first shows the menu');
+    console.log();
+    printScenes(scenes, bare);
 } finally {
     await browser.close();
     await server.close();

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_codecs.hpp"
 
-#include "platform/sdl/image_header.hpp"
+#include "platform/sdl/image_decoder.hpp"
 #include "platform/sdl/sdl_surface.hpp"
 #include "platform/sdl/sdl_typeface.hpp"
 
@@ -36,21 +36,7 @@ SdlCodecs::SdlCodecs() {
 }
 
 std::optional<Bitmap> SdlCodecs::decode_image(std::string_view bytes) {
-    const auto header = read_image_header(bytes);
-    if (!header || header->width > max_image_side || header->height > max_image_side ||
-        !std::in_range<int>(bytes.size())) {
-        return std::nullopt;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    const Surface surface(header->format == ImageFormat::png ? IMG_LoadPNG_RW(stream)
-                                                             : IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap = to_bitmap(*surface);
-    if (bitmap.empty()) return std::nullopt;
-    return bitmap;
+    return sdl::decode_image(bytes);
 }
 
 std::optional<std::string> SdlCodecs::encode_image(const Bitmap& bitmap, ImageFormat format) {

@@ -100,6 +100,9 @@ def main():
     parser.add_argument("--page", required=True, help="the folder of the page's own files")
     parser.add_argument("--resources", required=True, help="the baked resources")
     parser.add_argument("--program", required=True, help="the game, without .js or .wasm")
+    parser.add_argument(
+        "--worker", help="the picture worker, without .js or .wasm; beside the game unless given"
+    )
     parser.add_argument("--target", required=True, help="the store target")
     parser.add_argument("--deployment", default="", help="a file laid over deployment.json")
     parser.add_argument("--boot", required=True, help="the resources read before the menu's first frame")
@@ -142,10 +145,12 @@ def main():
     pairs = [[name if name in files else None for name in (path, hd_name(path))] for path in boot]
     boot_files = json.dumps(pairs, separators=(",", ":"))
 
-    for extension in (".js", ".wasm"):
-        destination = os.path.join(options.out, "dovrana" + extension)
-        copy_if_changed(options.program + extension, destination)
-        kept.add(destination)
+    worker = options.worker or os.path.join(os.path.dirname(options.program), "picture_worker")
+    for program in (options.program, worker):
+        for extension in (".js", ".wasm"):
+            destination = os.path.join(options.out, os.path.basename(program) + extension)
+            copy_if_changed(program + extension, destination)
+            kept.add(destination)
     policy = connections(options.target, deployment)
     for name in sorted(os.listdir(options.page)):
         destination = os.path.join(options.out, name)

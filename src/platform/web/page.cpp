@@ -88,10 +88,29 @@ void Page::frame() {
     if (now < device.last_start + frame_time - early_enough) return;
     const sdl::FramePacer::Frame next = device.pacer.next(now);
     device.last_start = next.start;
+    const auto update_start = sdl::FramePacer::Clock::now();
     device.application->advance(next.elapsed);
+    const auto draw_start = sdl::FramePacer::Clock::now();
     const DrawList& picture = device.application->paint();
     device.input->show(picture.shown);
     present(picture);
+    const auto end = sdl::FramePacer::Clock::now();
+    if (frames_.size() == frames_kept) frames_.pop_front();
+    frames_.push_back(
+        {Duration(draw_start - update_start).count(), Duration(end - draw_start).count()});
+    ++frame_count_;
+}
+
+std::string Page::frames() const {
+    std::string text = "{\"count\":" + std::to_string(frame_count_) + ",\"frames\":[";
+    const auto milliseconds = [](double value) {
+        return std::to_string(std::round(value * 100) / 100);
+    };
+    for (const auto& [update, draw] : frames_) {
+        if (text.back() == ']') text += ',';
+        text += '[' + milliseconds(update) + ',' + milliseconds(draw) + ']';
+    }
+    return text + "]}";
 }
 
 void Page::pass_events_on() {

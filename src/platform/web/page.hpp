@@ -6,7 +6,10 @@
 #include "platform/sdl/frame_pacer.hpp"
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 
 namespace dovrana::web {
 
@@ -34,6 +37,12 @@ public:
     /// The CSS pixel of the canvas where a pixel of the screen is shown.
     std::array<double, 2> canvas_point(double x, double y) const;
 
+    /// How long the last frames took, as the driver tells it: `{"count": frames so far, "frames":
+    /// [[update_ms, draw_ms], ...]}`, the last `frames_kept` of them, oldest first.
+    std::string frames() const;
+
+    static constexpr std::size_t frames_kept = 600;
+
 private:
     struct Device;
 
@@ -41,6 +50,8 @@ private:
 
     ScreenSize screen_;
     std::unique_ptr<Device> device_;
+    std::deque<std::array<double, 2>> frames_;
+    std::uint64_t frame_count_ = 0;
 };
 
 }  // namespace dovrana::web

@@ -284,6 +284,7 @@
             // What start-up read, and what it had to fetch when reading it.
             start: () => ({ isHd: site.isHd, reads: [...site.reads], late: [...site.late], menuShown: site.menuShown }),
             look: () => JSON.parse(Module.UTF8ToString(Module._dovrana_look(host))),
+            frames: () => JSON.parse(Module.UTF8ToString(Module._dovrana_frames(host))),
             page(x, y) {
                 const rect = canvas.getBoundingClientRect();
                 return [rect.left + Module._dovrana_page(host, x, y, 0),

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/bitmap.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace dovrana::sdl {
+
+/// A PNG or JPEG file's premultiplied pixels, through SDL2_image; nothing for a broken file or one
+/// that declares a side over `Codecs::max_image_side`. Apart from `SdlCodecs`, so that a program
+/// that only decodes pictures needs no fonts.
+std::optional<Bitmap> decode_image(std::string_view bytes);
+
+}  // namespace dovrana::sdl

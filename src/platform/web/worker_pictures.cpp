@@ -1,0 +1,104 @@
+#include "platform/web/worker_pictures.hpp"
+
+#include "platform/codecs.hpp"
+#include "platform/web/decoder/picture_worker.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace dovrana::web {
+
+EM_JS(int, logical_processors, (), { return navigator.hardwareConcurrency || 1; });
+
+int WorkerPictures::workers_for_this_machine() {
+    return std::clamp(logical_processors() - 1, 1, 3);
+}
+
+WorkerPictures::WorkerPictures(const Files& files, const char* script, int workers)
+    : files_(files) {
+    for (int i = 0; i < std::max(1, workers); ++i) {
+        lanes_.push_back(std::make_unique<Lane>(Lane{this, emscripten_create_worker(script), {}}));
+    }
+}
+
+WorkerPictures::~WorkerPictures() {
+    for (const auto& lane : lanes_) emscripten_destroy_worker(lane->worker);
+}
+
+void WorkerPictures::wish_for(const std::vector<std::string>& files) {
+    auto earlier = std::exchange(wishes_, {});
+    queue_.clear();
+    for (const std::string& file : files) {
+        if (wishes_.contains(file)) continue;
+        std::shared_ptr<Job>& job = wishes_[file] = earlier[file];
+        if (!job) (job = std::make_shared<Job>())->file = file;
+        if (!job->started) queue_.push_back(job);
+    }
+    for (const auto& lane : lanes_) {
+        if (!lane->job) feed(*lane);
+    }
+}
+
+std::optional<Bitmap> WorkerPictures::take(const std::string& file) {
+    const auto wish = wishes_.extract(file);
+    // One still on its way is decoded again by the caller, since the page cannot wait for it.
+    if (!wish || !wish.mapped()->done || wish.mapped()->bitmap.empty()) return std::nullopt;
+    return std::move(wish.mapped()->bitmap);
+}
+
+void WorkerPictures::feed(Lane& lane) {
+    while (!queue_.empty()) {
+        const auto job = queue_.front().lock();
+        queue_.pop_front();
+        if (!job || job->started) continue;
+        job->started = true;
+        const auto bytes = files_.read(Directory::resources, job->file);
+        if (!bytes || bytes->empty()) {
+            job->done = true;  // the caller reports it
+            continue;
+        }
+        lane.job = job;
+        // The bytes are copied for the worker before this returns.
+        emscripten_call_worker(lane.worker, picture_worker_call, const_cast<char*>(bytes->data()),
+                               static_cast<int>(bytes->size()), &WorkerPictures::answer, &lane);
+        return;
+    }
+}
+
+void WorkerPictures::answer(char* data, int size, void* place) {
+    Lane& lane = *static_cast<Lane*>(place);
+    if (!lane.job) return;
+    Job& job = *lane.job;
+    if (data && size > 0) return receive(job, data, static_cast<std::size_t>(size));
+    // The last answer: the pixels are whole, or there are none.
+    job.done = true;
+    if (job.received != job.bitmap.pixels.size() * sizeof(Pixel)) job.bitmap = {};
+    lane.job.reset();
+    lane.owner->feed(lane);
+}
+
+void WorkerPictures::receive(Job& job, const char* data, std::size_t size) {
+    PiecePrefix prefix{};
+    if (size < sizeof prefix) return;
+    std::memcpy(&prefix, data, sizeof prefix);
+    const auto [width, height, offset] = prefix;
+    if (width <= 0 || height <= 0 || width > Codecs::max_image_side ||
+        height > Codecs::max_image_side || offset < 0) {
+        return;
+    }
+    if (job.bitmap.empty()) job.bitmap = Bitmap(width, height);
+    const std::size_t length = size - sizeof prefix;
+    const std::size_t total = job.bitmap.pixels.size() * sizeof(Pixel);
+    if (job.bitmap.width != width || job.bitmap.height != height ||
+        static_cast<std::size_t>(offset) + length > total) {
+        return;
+    }
+    std::memcpy(reinterpret_cast<char*>(job.bitmap.pixels.data()) + offset, data + sizeof prefix,
+                length);
+    job.received += length;
+}
+
+}  // namespace dovrana::web

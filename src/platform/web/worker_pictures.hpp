@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/files.hpp"
+#include "platform/image_read_ahead.hpp"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace dovrana::web {
+
+/// Reads pictures ahead in Web Workers that run the desktop's decoder, one file at a time each.
+/// Their answers come between the page's frames.
+class WorkerPictures : public ImageReadAhead {
+public:
+    /// `script` is the worker's, beside the page; `workers` at least 1.
+    WorkerPictures(const Files& files, const char* script, int workers);
+    WorkerPictures(const WorkerPictures&) = delete;
+    WorkerPictures& operator=(const WorkerPictures&) = delete;
+    /// Ends the workers; answers still on their way are not delivered.
+    ~WorkerPictures() override;
+
+    void wish_for(const std::vector<std::string>& files) override;
+    std::optional<Bitmap> take(const std::string& file) override;
+
+    /// As many as the machine runs at once, but for the page's own, and three at most.
+    static int workers_for_this_machine();
+
+private:
+    struct Job {
+        std::string file;
+        Bitmap bitmap;
+        std::size_t received = 0;  // bytes of the pixels
+        bool started = false;
+        bool done = false;
+    };
+
+    struct Lane {
+        WorkerPictures* owner;
+        int worker;
+        std::shared_ptr<Job> job;  // null while idle
+    };
+
+    static void answer(char* data, int size, void* lane);
+    static void receive(Job& job, const char* data, std::size_t size);
+    void feed(Lane& lane);
+
+    const Files& files_;
+    std::map<std::string, std::shared_ptr<Job>> wishes_;
+    std::deque<std::weak_ptr<Job>> queue_;      // of wishes not yet started, the most urgent first
+    std::vector<std::unique_ptr<Lane>> lanes_;  // at fixed places, which the workers' answers name
+};
+
+}  // namespace dovrana::web
