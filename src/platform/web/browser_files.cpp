@@ -17,6 +17,8 @@ void dovrana_forget_stores(void* files);
 // The page's list of the site's resources, and what has arrived of them.
 EM_JS(bool, is_listed_resource, (const char* path),
       { return Module.dovranaResources.has(UTF8ToString(path)); });
+EM_JS(bool, has_resource_arrived, (const char* path),
+      { return Module.dovranaResources.hasArrived(UTF8ToString(path)); });
 EM_JS(bool, is_listed_folder, (const char* path),
       { return Module.dovranaResources.isFolder(UTF8ToString(path)); });
 /// Fetches the resource into the resources folder unless it is there; false when it cannot be had.
@@ -55,6 +57,10 @@ std::optional<std::string> BrowserFiles::read(Directory directory, std::string_v
         return std::nullopt;
     }
     return DiskFiles::read(directory, path);
+}
+
+bool BrowserFiles::has_arrived(std::string_view path) const {
+    return has_resource_arrived(std::string(path).c_str());
 }
 
 std::vector<std::string> BrowserFiles::list_resources(std::string_view folder) const {

@@ -32,6 +32,8 @@ public:
     bool is_directory(Directory directory, std::string_view path) const override;
     std::optional<std::string> read(Directory directory, std::string_view path) const override;
     std::vector<std::string> list_resources(std::string_view folder) const override;
+    /// A listed resource that is in memory already, which reading fetches nothing for.
+    bool has_arrived(std::string_view path) const;
 
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;

@@ -11,8 +11,7 @@ mergeInto(LibraryManager.library, {
     // a change keeps it. It holds the document as it now is in memory, or its removal when it is
     // gone, and the folders it lies in, as reading the documents back expects. The transaction
     // keeps all of it or nothing, so a failure leaves the old document in the storage.
-    dovrana_store_document__deps:
-        ['$browserFiles', '$IDBFS', '$FS', '$dynCall', 'malloc', 'free'],
+    dovrana_store_document__deps: ['$browserFiles', '$IDBFS', '$FS', '$dynCall', 'malloc', 'free'],
     dovrana_store_document: function(files, ticket, folder, path, answer) {
         folder = UTF8ToString(folder);
         path = UTF8ToString(path);
@@ -40,7 +39,8 @@ mergeInto(LibraryManager.library, {
                 transaction = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
                 transaction.oncomplete = () => tell(null);
                 // Its own error, else what made this script abort it, else someone else's abort.
-                transaction.onabort = () => tell(transaction.error || cause || new DOMException('aborted', 'AbortError'));
+                transaction.onabort = () =>
+                    tell(transaction.error || cause || new DOMException('aborted', 'AbortError'));
                 const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
                 const names = path.split('/');
                 for (let count = 1; count <= names.length; ++count) {

@@ -4,6 +4,7 @@
 #include "platform/web/decoder/picture_worker.hpp"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,7 @@ int WorkerPictures::workers_for_this_machine() {
     return std::clamp(logical_processors() - 1, 1, 3);
 }
 
-WorkerPictures::WorkerPictures(const Files& files, const char* script, int workers)
+WorkerPictures::WorkerPictures(const BrowserFiles& files, const char* script, int workers)
     : files_(files) {
     for (int i = 0; i < std::max(1, workers); ++i) {
         lanes_.push_back(std::make_unique<Lane>(Lane{this, emscripten_create_worker(script), {}}));
@@ -25,6 +26,7 @@ WorkerPictures::WorkerPictures(const Files& files, const char* script, int worke
 }
 
 WorkerPictures::~WorkerPictures() {
+    if (look_again_ != 0) emscripten_clear_timeout(look_again_);
     for (const auto& lane : lanes_) emscripten_destroy_worker(lane->worker);
 }
 
@@ -50,10 +52,19 @@ std::optional<Bitmap> WorkerPictures::take(const std::string& file) {
 }
 
 void WorkerPictures::feed(Lane& lane) {
-    while (!queue_.empty()) {
-        const auto job = queue_.front().lock();
-        queue_.pop_front();
-        if (!job || job->started) continue;
+    bool is_waiting = false;
+    for (auto next = queue_.begin(); next != queue_.end();) {
+        const auto job = next->lock();
+        if (!job || job->started) {
+            next = queue_.erase(next);
+            continue;
+        }
+        if (files_.exists(Directory::resources, job->file) && !files_.has_arrived(job->file)) {
+            is_waiting = true;
+            ++next;
+            continue;
+        }
+        next = queue_.erase(next);
         job->started = true;
         const auto bytes = files_.read(Directory::resources, job->file);
         if (!bytes || bytes->empty()) {
@@ -66,6 +77,21 @@ void WorkerPictures::feed(Lane& lane) {
                                static_cast<int>(bytes->size()), &WorkerPictures::answer, &lane);
         return;
     }
+    if (is_waiting) look_again_later();
+}
+
+void WorkerPictures::look_again_later() {
+    constexpr double soon_ms = 100;
+    if (look_again_ != 0) return;
+    look_again_ = emscripten_set_timeout(
+        [](void* pictures) {
+            auto& self = *static_cast<WorkerPictures*>(pictures);
+            self.look_again_ = 0;
+            for (const auto& lane : self.lanes_) {
+                if (!lane->job) self.feed(*lane);
+            }
+        },
+        soon_ms, this);
 }
 
 void WorkerPictures::answer(char* data, int size, void* place) {

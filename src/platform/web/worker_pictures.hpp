@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/files.hpp"
 #include "platform/image_read_ahead.hpp"
+#include "platform/web/browser_files.hpp"
 
 #include <deque>
 #include <map>
@@ -10,11 +10,12 @@
 namespace dovrana::web {
 
 /// Reads pictures ahead in Web Workers that run the desktop's decoder, one file at a time each.
-/// Their answers come between the page's frames.
+/// Their answers come between the page's frames. A picture whose file has not arrived yet waits
+/// for it: reading ahead never fetches.
 class WorkerPictures : public ImageReadAhead {
 public:
     /// `script` is the worker's, beside the page; `workers` at least 1.
-    WorkerPictures(const Files& files, const char* script, int workers);
+    WorkerPictures(const BrowserFiles& files, const char* script, int workers);
     WorkerPictures(const WorkerPictures&) = delete;
     WorkerPictures& operator=(const WorkerPictures&) = delete;
     /// Ends the workers; answers still on their way are not delivered.
@@ -44,8 +45,11 @@ private:
     static void answer(char* data, int size, void* lane);
     static void receive(Job& job, const char* data, std::size_t size);
     void feed(Lane& lane);
+    /// Feeds the idle workers again soon, for pictures whose files have not arrived.
+    void look_again_later();
 
-    const Files& files_;
+    const BrowserFiles& files_;
+    long look_again_ = 0;  // the timeout's, while one is set
     std::map<std::string, std::shared_ptr<Job>> wishes_;
     std::deque<std::weak_ptr<Job>> queue_;      // of wishes not yet started, the most urgent first
     std::vector<std::unique_ptr<Lane>> lanes_;  // at fixed places, which the workers' answers name

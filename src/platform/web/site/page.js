@@ -194,6 +194,7 @@
 
     const resourceFiles = Object.freeze({
         has: (path) => site.listed.has(path),
+        hasArrived: (path) => site.arrived.has(path),
         isFolder: (path) => site.folders.has(path),
         list(folder) {
             const beginning = folder.replace(/\/+$/, "");
