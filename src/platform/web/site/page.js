@@ -1,7 +1,8 @@
 // Starts the game in the page. Before the game runs, the documents are read back from the
 // browser's storage and the resources that the menu reads at once are fetched into memory; once the
-// menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. A
-// resource that the game reads before it has arrived is fetched there and then. The game stores
+// menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. Of a
+// file that the build packed, the page fetches the gzip copy and inflates it, where the browser
+// can. A resource that the game reads before it has arrived is fetched there and then, as it is. The game stores
 // each change of a document itself. Afterwards the page turns the browser's back into the game's
 // back key, and tells the game when it is hidden or shown.
 "use strict";
@@ -20,8 +21,33 @@
     // The resources that the menu reads at once, each as its plain and its "-hd" file (or null):
     // the build writes them in here, so that they are on their way before any list has come.
     const bootFiles = "@BOOT@";
+    // The files with a packed copy, by their paths in the site: those that are fetched before the
+    // list of the resources has come, which names the rest.
+    const packedEarly = "@PACKED@";
+    const packed = new Set(Array.isArray(packedEarly) ? packedEarly : []);
+    const canInflate = typeof DecompressionStream === "function";
+    const encoded = (path) => path.split("/").map(encodeURIComponent).join("/");
+
+    // A file of the site by its path there, from its packed copy where there is one: what came
+    // over the wire, for the service worker to take over, and the file as it is.
+    async function fetchFile(path, options) {
+        const isPacked = canInflate && packed.has(path);
+        const address = encoded(path) + (isPacked ? ".gz" : "");
+        const wire = await fetch(address, options);
+        if (!wire.ok) throw new Error(path + ": " + wire.status);
+        const answer = isPacked ? inflated(wire.clone(), path.endsWith(".wasm") ? "application/wasm" : "") : wire.clone();
+        return { address, wire, answer };
+    }
+
+    // A server that sends the packed copy gzip-encoded has had the browser inflate it already.
+    function inflated(answer, type) {
+        const isInflated = /gzip/i.test(answer.headers.get("Content-Encoding") || "");
+        const body = isInflated ? answer.body : answer.body.pipeThrough(new DecompressionStream("gzip"));
+        return new Response(body, type ? { headers: { "Content-Type": type } } : {});
+    }
+
     // The game itself is what takes longest to arrive and compile, so it is asked for first.
-    const wasm = fetch("dovrana.wasm", { priority: "high" });
+    const wasm = fetchFile("dovrana.wasm", { priority: "high" });
 
     let host = 0;
 
@@ -35,7 +61,7 @@
         const dot = path.lastIndexOf(".");
         return dot < 0 ? path + "-hd" : path.slice(0, dot) + "-hd" + path.slice(dot);
     };
-    const addressOf = (path) => "resources/" + path.split("/").map(encodeURIComponent).join("/");
+    const addressOf = (path) => encoded("resources/" + path);
 
     // Whether the engine draws with "-hd" pictures, as it decides from the canvas at start.
     function drawsHd() {
@@ -90,10 +116,10 @@
     }
 
     let listingCopy = null;
-    const listing = fetch("resources.json").then(async (answer) => {
-        if (!answer.ok) throw new Error("no list of the resources: " + answer.status);
-        listingCopy = answer.clone();
+    const listing = fetchFile("resources.json").then(async ({ address, wire, answer }) => {
+        listingCopy = { address, wire };
         const list = await answer.json();
+        for (const path of list.packed || []) packed.add("resources/" + path);
         for (const path of list.files) {
             site.listed.add(path);
             for (let slash = path.indexOf("/"); slash > 0; slash = path.indexOf("/", slash + 1)) {
@@ -114,7 +140,7 @@
             for (const old of names) if (old.startsWith(stagingPrefix) && old !== name) caches.delete(old);
         }, () => {});
         return caches.open(name).then((cache) => {
-            stage(cache, "resources.json", listingCopy);
+            stage(cache, listingCopy.address, listingCopy.wire);
             return cache;
         }, () => null);
     });
@@ -124,11 +150,8 @@
     }
 
     async function fetchResource(path) {
-        const address = addressOf(path);
-        const answer = await fetch(address);
-        if (!answer.ok) throw new Error(path + ": " + answer.status);
-        const copy = answer.clone();
-        staging.then((cache) => stage(cache, address, copy), () => {});
+        const { address, wire, answer } = await fetchFile("resources/" + path);
+        staging.then((cache) => stage(cache, address, wire), () => {});
         keep(path, new Uint8Array(await answer.arrayBuffer()));
     }
 
@@ -213,11 +236,9 @@
 
     function instantiateWasm(imports, done) {
         (async () => {
-            const answer = await wasm;
-            if (!answer.ok) throw new Error("dovrana.wasm: " + answer.status);
-            const copy = answer.clone();
-            staging.then((cache) => stage(cache, "dovrana.wasm", copy), () => {});
-            // Compiled as it arrives, unless the server does not call it WebAssembly.
+            const { address, wire, answer } = await wasm;
+            staging.then((cache) => stage(cache, address, wire), () => {});
+            // Compiled as it arrives, unless the server does not call a plain copy WebAssembly.
             const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports).catch(async () => {
                 const bytes = await (await fetch("dovrana.wasm")).arrayBuffer();
                 return WebAssembly.instantiate(bytes, imports);
