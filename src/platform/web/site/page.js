@@ -29,25 +29,54 @@
     const encoded = (path) => path.split("/").map(encodeURIComponent).join("/");
 
     // A file of the site by its path there, from its packed copy where there is one: what came
-    // over the wire, for the service worker to take over, and the file as it is.
+    // over the wire, for the service worker to take over, whether it is still to be inflated (a
+    // server that sends it gzip-encoded has had the browser inflate it already), and the file as
+    // it is.
     async function fetchFile(path, options) {
         const isPacked = canInflate && packed.has(path);
         const address = encoded(path) + (isPacked ? ".gz" : "");
         const wire = await fetch(address, options);
         if (!wire.ok) throw new Error(path + ": " + wire.status);
-        const answer = isPacked ? inflated(wire.clone(), path.endsWith(".wasm") ? "application/wasm" : "") : wire.clone();
-        return { address, wire, answer };
+        const isDeflated = isPacked && !/gzip/i.test(wire.headers.get("Content-Encoding") || "");
+        const answer = (type) => {
+            const body = isDeflated ? wire.clone().body.pipeThrough(new DecompressionStream("gzip")) : wire.clone().body;
+            return new Response(body, { headers: { "Content-Type": type } });
+        };
+        return { address, wire, isDeflated, answer };
     }
 
-    // A server that sends the packed copy gzip-encoded has had the browser inflate it already.
-    function inflated(answer, type) {
-        const isInflated = /gzip/i.test(answer.headers.get("Content-Encoding") || "");
-        const body = isInflated ? answer.body : answer.body.pipeThrough(new DecompressionStream("gzip"));
-        return new Response(body, type ? { headers: { "Content-Type": type } } : {});
+    // Inflates and compiles the game in a worker of its own as its bytes arrive, so that this
+    // thread stays free for the page meanwhile. The worker is started at once, to be ready when
+    // the first bytes come.
+    function compileApart(worker, body) {
+        return new Promise((resolve, reject) => {
+            const end = (error, module) => {
+                worker.terminate();
+                if (error) reject(error);
+                else resolve(module);
+            };
+            worker.onmessage = ({ data }) => end(data.module ? null : new Error(data.error), data.module);
+            worker.onerror = (event) => end(new Error(event.message || "the worker did not start"));
+            const reader = body.getReader();
+            const pass = async () => {
+                for (let part = await reader.read(); !part.done; part = await reader.read()) worker.postMessage(part.value);
+                worker.postMessage(null);
+            };
+            pass().catch(end);
+        });
     }
 
     // The game itself is what takes longest to arrive and compile, so it is asked for first.
-    const wasm = fetchFile("dovrana.wasm", { priority: "high" });
+    const compiler = canInflate && packed.has("dovrana.wasm") ? new Worker("compile-worker.js") : null;
+    const wasm = fetchFile("dovrana.wasm", { priority: "high" }).then((fetched) => {
+        if (!fetched.isDeflated) {
+            if (compiler) compiler.terminate();
+            return { ...fetched, compiled: null };
+        }
+        const compiled = compileApart(compiler, fetched.wire.clone().body);
+        compiled.catch(() => {}); // told when the game is made
+        return { ...fetched, compiled };
+    });
 
     let host = 0;
 
@@ -118,7 +147,7 @@
     let listingCopy = null;
     const listing = fetchFile("resources.json").then(async ({ address, wire, answer }) => {
         listingCopy = { address, wire };
-        const list = await answer.json();
+        const list = await answer("application/json").json();
         for (const path of list.packed || []) packed.add("resources/" + path);
         for (const path of list.files) {
             site.listed.add(path);
@@ -152,7 +181,7 @@
     async function fetchResource(path) {
         const { address, wire, answer } = await fetchFile("resources/" + path);
         staging.then((cache) => stage(cache, address, wire), () => {});
-        keep(path, new Uint8Array(await answer.arrayBuffer()));
+        keep(path, new Uint8Array(await answer("application/octet-stream").arrayBuffer()));
     }
 
     async function fetchAll(paths, onFailure) {
@@ -236,10 +265,13 @@
 
     function instantiateWasm(imports, done) {
         (async () => {
-            const { address, wire, answer } = await wasm;
+            const { address, wire, answer, compiled } = await wasm;
             staging.then((cache) => stage(cache, address, wire), () => {});
             // Compiled as it arrives, unless the server does not call a plain copy WebAssembly.
-            const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports).catch(async () => {
+            const made = compiled
+                ? compiled.then(async (module) => ({ module, instance: await WebAssembly.instantiate(module, imports) }))
+                : WebAssembly.instantiateStreaming(answer("application/wasm"), imports);
+            const { instance, module } = await made.catch(async () => {
                 const bytes = await (await fetch("dovrana.wasm")).arrayBuffer();
                 return WebAssembly.instantiate(bytes, imports);
             });
