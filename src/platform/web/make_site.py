@@ -8,8 +8,8 @@ before its first frame (the boot list, recorded by the browser tests), which it 
 game starts; the rest of its own density follow. A file that shrinks well, such as the game's
 WebAssembly or a JSON resource, has a gzip copy beside it (FILE.gz), which the page fetches and
 inflates where the browser can, since plain static servers send files as they are. The service
-worker keeps every file that files.json lists, or of a file with a packed copy only that copy, under
-a version that changes with any of them; each file's digest there lets it take over what the page
+worker keeps every file that files.json lists (where the browser can inflate, of a file with a packed
+copy only that copy) under a version that changes with any of them; each file's digest there lets it take over what the page
 fetched.
 """
 

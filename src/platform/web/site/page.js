@@ -2,9 +2,9 @@
 // browser's storage and the resources that the menu reads at once are fetched into memory; once the
 // menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. Of a
 // file that the build packed, the page fetches the gzip copy and inflates it, where the browser
-// can. A resource that the game reads before it has arrived is fetched there and then, as it is. The game stores
-// each change of a document itself. Afterwards the page turns the browser's back into the game's
-// back key, and tells the game when it is hidden or shown.
+// can. A resource that the game reads before it has arrived is fetched there and then, as it is.
+// The game stores each change of a document itself. Afterwards the page turns the browser's back
+// into the game's back key, and tells the game when it is hidden or shown.
 "use strict";
 
 (function () {
