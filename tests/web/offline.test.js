@@ -1,5 +1,6 @@
 // The installed site: it plays offline once loaded, and a new build replaces the kept one.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { after, before, test } from 'node:test';
 import { Game, devices, launch, until } from './support/browser.js';
 import { copySite, serveFolder } from './support/site.js';
@@ -85,11 +86,16 @@ test("the service worker keeps what the page fetched on its first visit without 
     // The page's own scripts come by the document, which hands nothing over, and the browser
     // fetches the page's icon of its own accord.
     const icon = new URL(await game.page.evaluate(() => document.querySelector('link[rel=icon]').href)).pathname;
-    const isHandedOver = (path) => (path.startsWith('/resources') || path === '/dovrana.wasm') && path !== icon;
+    const isHandedOver = (path) => /^\/(resources|dovrana\.wasm)/.test(path) && path !== icon;
     const twice = [...counts].filter(([path, count]) => count > 1 && isHandedOver(path));
     assert.deepEqual(twice, []);
+    // Of a file with a packed copy, only the copy is kept, and the file itself is not fetched.
     const { files } = JSON.parse(site.read('files.json'));
-    for (const path of Object.keys(files)) assert.ok(counts.has(`/${path}`), `${path} is not kept`);
+    const keptAs = (path) => (`${path}.gz` in files ? `${path}.gz` : path);
+    const plain = Object.keys(files).filter((path) => keptAs(path) !== path && path !== icon.slice(1));
+    assert.ok(plain.includes('dovrana.wasm'));
+    for (const path of Object.keys(files)) assert.ok(counts.has(`/${keptAs(path)}`), `${path} is not kept`);
+    assert.deepEqual(plain.filter((path) => counts.has(`/${path}`)), [], 'fetched as they are though packed');
 });
 
 test('the manifest names the game, its icons and full-screen portrait play', async () => {
@@ -114,6 +120,16 @@ test('once loaded, the game plays offline', async () => {
     await offline(async () => {
         await game.reload();
         await game.pressPlay();
+        // A file that is asked for as it is comes inflated from its kept copy.
+        const { files } = JSON.parse(site.read('files.json'));
+        const packed = Object.keys(files).filter((path) => `${path}.gz` in files);
+        const read = await game.page.evaluate((paths) => Promise.all(paths.map(async (path) => {
+            const answer = await fetch(path);
+            const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', await answer.arrayBuffer()));
+            return [answer.status, Array.from(hash, (byte) => byte.toString(16).padStart(2, '0')).join('')];
+        })), packed);
+        const digest = (path) => createHash('sha256').update(site.read(path)).digest('hex');
+        assert.deepEqual(read, packed.map((path) => [200, digest(path)]));
     });
     assert.deepEqual(game.errors, []);
 });

@@ -118,7 +118,7 @@ function startSteps() {
     for (const mark of performance.getEntriesByType('mark')) {
         if (mark.name.startsWith('dovrana-')) steps[mark.name.slice('dovrana-'.length)] = mark.startTime;
     }
-    const wasm = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('/dovrana.wasm'));
+    const wasm = performance.getEntriesByType('resource').find((entry) => /\/dovrana\.wasm(\.gz)?$/.test(entry.name));
     if (wasm) steps['wasm-fetched'] = wasm.responseEnd;
     return steps;
 }

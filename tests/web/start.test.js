@@ -1,5 +1,6 @@
 // What the page fetches before the menu shows: what the menu reads at once, of the device's own
-// density, and nothing twice. DOVRANA_RECORD_BOOT=1 writes what the menu read as the boot list.
+// density, the packed copy of a file that has one where the browser can inflate it, and nothing
+// twice. DOVRANA_RECORD_BOOT=1 writes what the menu read as the boot list.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
@@ -7,7 +8,14 @@ import { Game, devices, launch, until } from './support/browser.js';
 import { bootList, copySite, requireSite, serveFolder } from './support/site.js';
 
 const lowDensity = { viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, hasTouch: true };
-const sides = [['phone', devices.phone, true], ['tablet', devices.tablet, true], ['small phone', lowDensity, false]];
+/// Where the browser cannot inflate, the page fetches the plain files.
+const cannotInflate = () => delete window.DecompressionStream;
+const sides = [
+    ['phone', devices.phone, true],
+    ['tablet', devices.tablet, true],
+    ['small phone', lowDensity, false],
+    ['phone whose browser cannot inflate', devices.phone, true, cannotInflate],
+];
 
 /// The name the boot list gives a file: a picture by its name without the density.
 const logical = (files, path) => {
@@ -29,8 +37,9 @@ after(async () => {
 });
 
 /// Opens the site in a new context and waits for the menu's first frame.
-async function start(device, origin = server.origin) {
+async function start(device, origin = server.origin, before = undefined) {
     const context = await browser.newContext(device);
+    if (before) await context.addInitScript(before);
     const game = await Game.open(context, `${origin}/`);
     const reads = await until('the menu', () => game.page.evaluate(() => window.dovrana.start().menuShown && window.dovrana.start()), 120);
     const fetched = await game.page.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
@@ -38,9 +47,9 @@ async function start(device, origin = server.origin) {
 }
 
 describe('start-up', () => {
-    for (const [name, device, isHd] of sides) {
+    for (const [name, device, isHd, before] of sides) {
         test(`on a ${name}, the menu reads only what was fetched before it started, of its density`, async () => {
-            const { context, game, reads, fetched } = await start(device);
+            const { context, game, reads, fetched } = await start(device, server.origin, before);
             try {
                 const files = JSON.parse(readFileSync(`${requireSite()}/resources.json`)).files;
                 const read = [...new Set(reads.reads.map((path) => logical(files, path)))].sort();
@@ -49,6 +58,13 @@ describe('start-up', () => {
                 assert.deepEqual(reads.late, [], 'read before they had arrived');
                 const hd = fetched.filter((path) => path.startsWith('/resources/') && /-hd\.[^./]*$/.test(path));
                 if (!isHd) assert.deepEqual(hd, [], 'pictures of the other density');
+                const site = JSON.parse(readFileSync(`${requireSite()}/files.json`)).files;
+                const name = (path) => decodeURIComponent(path.slice(1));
+                const hasCopy = (path) => `${name(path)}.gz` in site;
+                const isCopy = (path) => path.endsWith('.gz') && name(path) in site;
+                assert.ok(fetched.includes(before ? '/dovrana.wasm' : '/dovrana.wasm.gz'), 'the game');
+                assert.deepEqual(fetched.filter(before ? isCopy : hasCopy), [], before ? 'packed copies that cannot be inflated' : 'plain files that have a packed copy');
+                assert.equal(new Set(fetched).size, fetched.length, 'fetched twice');
                 const listed = JSON.parse(readFileSync(bootList)).files;
                 assert.deepEqual(read, [...listed].sort(),
                     'the boot list is not what the menu reads: record it with DOVRANA_RECORD_BOOT=1 scripts/test-browser start.test.js');

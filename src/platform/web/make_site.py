@@ -5,11 +5,16 @@ Only the sounds of the store target go in. The deployment file, if one is given,
 bundled one, and the page may connect to no hosts but its own and the deployment's. The page reads
 the list of the resources from resources.json, and has written into it those that the menu reads
 before its first frame (the boot list, recorded by the browser tests), which it fetches before the
-game starts; the rest of its own density follow. The service worker keeps every file that files.json lists, under a version that
-changes with any of them; each file's digest there lets it take over what the page fetched.
+game starts; the rest of its own density follow. A file that shrinks well, such as the game's
+WebAssembly or a JSON resource, has a gzip copy beside it (FILE.gz), which the page fetches and
+inflates where the browser can, since plain static servers send files as they are. The service
+worker keeps every file that files.json lists (where the browser can inflate, of a file with a packed
+copy only that copy) under a version that changes with any of them; each file's digest there lets it take over what the page
+fetched.
 """
 
 import argparse
+import gzip
 import hashlib
 import json
 import os
@@ -18,6 +23,9 @@ import shutil
 import sys
 
 SOUNDS = {".ogg", ".caf"}
+# A packed copy is kept where it saves at least this share of a file and this many bytes.
+PACKING_GAIN = 0.1
+PACKING_BYTES = 1024
 HOST = re.compile(r"^(?:[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)*|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$")
 
 
@@ -95,6 +103,25 @@ def write_if_changed(destination, text):
         file.write(text)
 
 
+def pack_if_worthwhile(source, destination, always=False):
+    """Writes the gzip copy of a file where it is worth inflating, or always, and tells whether it
+    did. Its header holds no name and no time, so that the same file packs the same."""
+    with open(source, "rb") as file:
+        plain = file.read()
+    packed = gzip.compress(plain, compresslevel=9, mtime=0)
+    if not always and len(plain) - len(packed) < max(PACKING_BYTES, PACKING_GAIN * len(plain)):
+        return False
+    try:
+        with open(destination, "rb") as file:
+            if file.read() == packed:
+                return True
+    except FileNotFoundError:
+        pass
+    with open(destination, "wb") as file:
+        file.write(packed)
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--page", required=True, help="the folder of the page's own files")
@@ -132,6 +159,16 @@ def main():
     kept.add(merged)
     files.append("deployment.json")
     total = sum(os.path.getsize(os.path.join(options.out, "resources", path)) for path in files)
+
+    def pack(path, always=False):
+        """Packs a file of the site, by its path there; tells whether it did."""
+        destination = os.path.join(options.out, path + ".gz")
+        if not pack_if_worthwhile(os.path.join(options.out, path), destination, always):
+            return False
+        kept.add(destination)
+        return True
+
+    packed = [path for path in files if pack("resources/" + path)]
     with open(options.boot, encoding="utf-8") as file:
         boot = [path for path in json.load(file)["files"] if path in files or hd_name(path) in files]
 
@@ -144,6 +181,10 @@ def main():
     # The page starts on them before it has any list: each as its plain and its "-hd" file.
     pairs = [[name if name in files else None for name in (path, hd_name(path))] for path in boot]
     boot_files = json.dumps(pairs, separators=(",", ":"))
+    packed_set = set(packed)
+    # Packed copies of what the page fetches before it has the list, which names the others. The
+    # list itself, written last, is always packed.
+    early = ["resources.json"] + ["resources/" + name for pair in pairs for name in pair if name in packed_set]
 
     worker = options.worker or os.path.join(os.path.dirname(options.program), "picture_worker")
     for program in (options.program, worker):
@@ -151,11 +192,14 @@ def main():
             destination = os.path.join(options.out, os.path.basename(program) + extension)
             copy_if_changed(program + extension, destination)
             kept.add(destination)
+    if pack("dovrana.wasm"):
+        early.append("dovrana.wasm")
     policy = connections(options.target, deployment)
     for name in sorted(os.listdir(options.page)):
         destination = os.path.join(options.out, name)
         with open(os.path.join(options.page, name), encoding="utf-8") as file:
             text = file.read().replace("@CONNECTIONS@", policy).replace('"@BOOT@"', boot_files)
+            text = text.replace('"@PACKED@"', json.dumps(early, separators=(",", ":")))
             write_if_changed(destination, text)
         kept.add(destination)
 
@@ -168,9 +212,12 @@ def main():
         digest.update(path.encode() + b"\0" + file_digest.encode())
     version = digest.hexdigest()[:16]
     listing = os.path.join(options.out, "resources.json")
-    write_if_changed(listing, json.dumps({"version": version, "bytes": total, "files": files}) + "\n")
+    listed = {"version": version, "bytes": total, "files": files, "packed": packed}
+    write_if_changed(listing, json.dumps(listed) + "\n")
     kept.add(listing)
-    digests["resources.json"] = file_digest_of(listing)
+    pack("resources.json", always=True)
+    for path in ("resources.json", "resources.json.gz"):
+        digests[path] = file_digest_of(os.path.join(options.out, path))
     listing = os.path.join(options.out, "files.json")
     write_if_changed(listing, json.dumps({"version": version, "files": digests}, separators=(",", ":")) + "\n")
     kept.add(listing)

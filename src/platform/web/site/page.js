@@ -1,9 +1,10 @@
 // Starts the game in the page. Before the game runs, the documents are read back from the
 // browser's storage and the resources that the menu reads at once are fetched into memory; once the
-// menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. A
-// resource that the game reads before it has arrived is fetched there and then. The game stores
-// each change of a document itself. Afterwards the page turns the browser's back into the game's
-// back key, and tells the game when it is hidden or shown.
+// menu shows, the rest of this device's density follow, in the order of the scenes' outlooks. Of a
+// file that the build packed, the page fetches the gzip copy and inflates it, where the browser
+// can. A resource that the game reads before it has arrived is fetched there and then, as it is.
+// The game stores each change of a document itself. Afterwards the page turns the browser's back
+// into the game's back key, and tells the game when it is hidden or shown.
 "use strict";
 
 (function () {
@@ -20,8 +21,62 @@
     // The resources that the menu reads at once, each as its plain and its "-hd" file (or null):
     // the build writes them in here, so that they are on their way before any list has come.
     const bootFiles = "@BOOT@";
+    // The files with a packed copy, by their paths in the site: those that are fetched before the
+    // list of the resources has come, which names the rest.
+    const packedEarly = "@PACKED@";
+    const packed = new Set(Array.isArray(packedEarly) ? packedEarly : []);
+    const canInflate = typeof DecompressionStream === "function";
+    const encoded = (path) => path.split("/").map(encodeURIComponent).join("/");
+
+    // A file of the site by its path there, from its packed copy where there is one: what came
+    // over the wire, for the service worker to take over, whether it is still to be inflated (a
+    // server that sends it gzip-encoded has had the browser inflate it already), and the file as
+    // it is.
+    async function fetchFile(path, options) {
+        const isPacked = canInflate && packed.has(path);
+        const address = encoded(path) + (isPacked ? ".gz" : "");
+        const wire = await fetch(address, options);
+        if (!wire.ok) throw new Error(path + ": " + wire.status);
+        const isDeflated = isPacked && !/gzip/i.test(wire.headers.get("Content-Encoding") || "");
+        const answer = (type) => {
+            const body = isDeflated ? wire.clone().body.pipeThrough(new DecompressionStream("gzip")) : wire.clone().body;
+            return new Response(body, { headers: { "Content-Type": type } });
+        };
+        return { address, wire, isDeflated, answer };
+    }
+
+    // Inflates and compiles the game in a worker of its own as its bytes arrive, so that this
+    // thread stays free for the page meanwhile. The worker is started at once, to be ready when
+    // the first bytes come.
+    function compileApart(worker, body) {
+        return new Promise((resolve, reject) => {
+            const end = (error, module) => {
+                worker.terminate();
+                if (error) reject(error);
+                else resolve(module);
+            };
+            worker.onmessage = ({ data }) => end(data.module ? null : new Error(data.error), data.module);
+            worker.onerror = (event) => end(new Error(event.message || "the worker did not start"));
+            const reader = body.getReader();
+            const pass = async () => {
+                for (let part = await reader.read(); !part.done; part = await reader.read()) worker.postMessage(part.value);
+                worker.postMessage(null);
+            };
+            pass().catch(end);
+        });
+    }
+
     // The game itself is what takes longest to arrive and compile, so it is asked for first.
-    const wasm = fetch("dovrana.wasm", { priority: "high" });
+    const compiler = canInflate && packed.has("dovrana.wasm") ? new Worker("compile-worker.js") : null;
+    const wasm = fetchFile("dovrana.wasm", { priority: "high" }).then((fetched) => {
+        if (!fetched.isDeflated) {
+            if (compiler) compiler.terminate();
+            return { ...fetched, compiled: null };
+        }
+        const compiled = compileApart(compiler, fetched.wire.clone().body);
+        compiled.catch(() => {}); // told when the game is made
+        return { ...fetched, compiled };
+    });
 
     let host = 0;
 
@@ -35,7 +90,7 @@
         const dot = path.lastIndexOf(".");
         return dot < 0 ? path + "-hd" : path.slice(0, dot) + "-hd" + path.slice(dot);
     };
-    const addressOf = (path) => "resources/" + path.split("/").map(encodeURIComponent).join("/");
+    const addressOf = (path) => encoded("resources/" + path);
 
     // Whether the engine draws with "-hd" pictures, as it decides from the canvas at start.
     function drawsHd() {
@@ -90,10 +145,10 @@
     }
 
     let listingCopy = null;
-    const listing = fetch("resources.json").then(async (answer) => {
-        if (!answer.ok) throw new Error("no list of the resources: " + answer.status);
-        listingCopy = answer.clone();
-        const list = await answer.json();
+    const listing = fetchFile("resources.json").then(async ({ address, wire, answer }) => {
+        listingCopy = { address, wire };
+        const list = await answer("application/json").json();
+        for (const path of list.packed || []) packed.add("resources/" + path);
         for (const path of list.files) {
             site.listed.add(path);
             for (let slash = path.indexOf("/"); slash > 0; slash = path.indexOf("/", slash + 1)) {
@@ -114,7 +169,7 @@
             for (const old of names) if (old.startsWith(stagingPrefix) && old !== name) caches.delete(old);
         }, () => {});
         return caches.open(name).then((cache) => {
-            stage(cache, "resources.json", listingCopy);
+            stage(cache, listingCopy.address, listingCopy.wire);
             return cache;
         }, () => null);
     });
@@ -124,12 +179,9 @@
     }
 
     async function fetchResource(path) {
-        const address = addressOf(path);
-        const answer = await fetch(address);
-        if (!answer.ok) throw new Error(path + ": " + answer.status);
-        const copy = answer.clone();
-        staging.then((cache) => stage(cache, address, copy), () => {});
-        keep(path, new Uint8Array(await answer.arrayBuffer()));
+        const { address, wire, answer } = await fetchFile("resources/" + path);
+        staging.then((cache) => stage(cache, address, wire), () => {});
+        keep(path, new Uint8Array(await answer("application/octet-stream").arrayBuffer()));
     }
 
     async function fetchAll(paths, onFailure) {
@@ -214,12 +266,13 @@
 
     function instantiateWasm(imports, done) {
         (async () => {
-            const answer = await wasm;
-            if (!answer.ok) throw new Error("dovrana.wasm: " + answer.status);
-            const copy = answer.clone();
-            staging.then((cache) => stage(cache, "dovrana.wasm", copy), () => {});
-            // Compiled as it arrives, unless the server does not call it WebAssembly.
-            const { instance, module } = await WebAssembly.instantiateStreaming(answer, imports).catch(async () => {
+            const { address, wire, answer, compiled } = await wasm;
+            staging.then((cache) => stage(cache, address, wire), () => {});
+            // Compiled as it arrives, unless the server does not call a plain copy WebAssembly.
+            const made = compiled
+                ? compiled.then(async (module) => ({ module, instance: await WebAssembly.instantiate(module, imports) }))
+                : WebAssembly.instantiateStreaming(answer("application/wasm"), imports);
+            const { instance, module } = await made.catch(async () => {
                 const bytes = await (await fetch("dovrana.wasm")).arrayBuffer();
                 return WebAssembly.instantiate(bytes, imports);
             });

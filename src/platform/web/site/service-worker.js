@@ -2,6 +2,8 @@
 // from there first. Anything else, such as the online services, goes to the network untouched.
 // Installing takes over what a page fetched from the network where its digest is the build's, and
 // fetches the rest; a build that lands meanwhile fails the install, and the next load tries again.
+// Of a file with a packed copy (FILE.gz) only that copy is kept where this browser can inflate it,
+// as the page then fetches it; a request for the file itself is answered by inflating it.
 const version = new URL(self.location.href).searchParams.get('version') ?? '';
 const prefix = 'dovrana-site-';
 const stagingPrefix = 'dovrana-page-';
@@ -9,6 +11,9 @@ const cacheName = prefix + version;
 const site = new URL('./', self.registration.scope);
 const list = new URL('files.json', site).href;
 const parallelFetches = 8;
+const canInflate = typeof DecompressionStream === 'function';
+const packing = '.gz';
+const types = { wasm: 'application/wasm', json: 'application/json' };
 
 const sitePath = (url) => (url.startsWith(site.href) ? url.slice(site.href.length).split(/[?#]/)[0] : null);
 
@@ -44,8 +49,11 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(cacheName);
     const stagingName = stagingPrefix + version;
     const staged = (await caches.has(stagingName)) ? await caches.open(stagingName) : null;
-    // Each file with the start of its SHA-256 digest.
-    const files = Object.entries(manifest.files);
+    // Each file with the start of its SHA-256 digest, of a packed one the form that the page asks for.
+    const isKept = (path) => (canInflate
+      ? !((path + packing) in manifest.files)
+      : !(path.endsWith(packing) && path.slice(0, -packing.length) in manifest.files));
+    const files = Object.entries(manifest.files).filter(([path]) => isKept(path));
     try {
       let next = 0;
       const keepSome = async () => {
@@ -86,5 +94,17 @@ self.addEventListener('fetch', (event) => {
     return;
   }
   const key = new URL(path === '' && request.mode === 'navigate' ? 'index.html' : path, site).href;
-  event.respondWith((async () => (await caches.match(key, { cacheName })) ?? fetch(request))());
+  event.respondWith((async () => {
+    const kept = await caches.match(key, { cacheName });
+    if (kept) return kept;
+    const copy = canInflate && (await caches.match(key + packing, { cacheName }));
+    return copy ? inflated(copy, types[path.split('.').pop()]) : fetch(request);
+  })());
 });
+
+// A server that sent the packed copy gzip-encoded had the browser inflate it already.
+function inflated(copy, type) {
+  const isInflated = /gzip/i.test(copy.headers.get('Content-Encoding') ?? '');
+  const body = isInflated ? copy.body : copy.body.pipeThrough(new DecompressionStream('gzip'));
+  return new Response(body, { headers: { 'Content-Type': type ?? 'application/octet-stream' } });
+}
