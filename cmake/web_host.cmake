@@ -19,7 +19,7 @@ target_compile_definitions(dovrana PRIVATE DOVRANA_TARGET=${DOVRANA_TARGET}
                                            DOVRANA_DEBUG=$<BOOL:${DOVRANA_DEBUG}>)
 target_link_libraries(dovrana PRIVATE dovrana_game dovrana_web PkgConfig::SDL)
 set(web_exports _main _malloc _free _dovrana_look _dovrana_frames _dovrana_page
-    _dovrana_pass_events _dovrana_back _dovrana_foresight)
+    _dovrana_pass_events _dovrana_back _dovrana_foresight _dovrana_start_workers)
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
     -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB

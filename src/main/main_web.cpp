@@ -122,6 +122,11 @@ EMSCRIPTEN_KEEPALIVE const char* dovrana_foresight(dovrana::Host* host) {
     return host->last_look.c_str();
 }
 
+/// Once the menu's first frame is shown.
+EMSCRIPTEN_KEEPALIVE void dovrana_start_workers(dovrana::Host* host) {
+    host->read_ahead.start();
+}
+
 EMSCRIPTEN_KEEPALIVE void dovrana_pass_events(dovrana::Host* host) {
     host->page.pass_events_on();
 }

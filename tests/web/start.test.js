@@ -42,7 +42,11 @@ async function start(device, origin = server.origin, before = undefined) {
     if (before) await context.addInitScript(before);
     const game = await Game.open(context, `${origin}/`);
     const reads = await until('the menu', () => game.page.evaluate(() => window.dovrana.start().menuShown && window.dovrana.start()), 120);
-    const fetched = await game.page.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
+    // What was asked for before the menu's first frame.
+    const fetched = await game.page.evaluate(() => {
+        const menu = performance.getEntriesByName('dovrana-menu')[0].startTime;
+        return performance.getEntriesByType('resource').filter((entry) => entry.startTime < menu).map((entry) => new URL(entry.name).pathname);
+    });
     return { context, game, reads, fetched };
 }
 

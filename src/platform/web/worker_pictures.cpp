@@ -18,11 +18,16 @@ int WorkerPictures::workers_for_this_machine() {
     return std::clamp(logical_processors() - 1, 1, 3);
 }
 
-WorkerPictures::WorkerPictures(const BrowserFiles& files, const char* script, int workers)
-    : files_(files) {
-    for (int i = 0; i < std::max(1, workers); ++i) {
-        lanes_.push_back(std::make_unique<Lane>(Lane{this, emscripten_create_worker(script), {}}));
+WorkerPictures::WorkerPictures(const BrowserFiles& files, std::string script, int workers)
+    : files_(files), script_(std::move(script)), workers_(std::max(1, workers)) {}
+
+void WorkerPictures::start() {
+    if (!lanes_.empty()) return;
+    for (int i = 0; i < workers_; ++i) {
+        lanes_.push_back(
+            std::make_unique<Lane>(Lane{this, emscripten_create_worker(script_.c_str()), {}}));
     }
+    for (const auto& lane : lanes_) feed(*lane);
 }
 
 WorkerPictures::~WorkerPictures() {

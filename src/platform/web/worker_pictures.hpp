@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace dovrana::web {
 
@@ -14,12 +15,17 @@ namespace dovrana::web {
 /// for it: reading ahead never fetches.
 class WorkerPictures : public ImageReadAhead {
 public:
-    /// `script` is the worker's, beside the page; `workers` at least 1.
-    WorkerPictures(const BrowserFiles& files, const char* script, int workers);
+    /// `script` is the worker's, beside the page; `workers` at least 1. Until `start`, wishes
+    /// only wait.
+    WorkerPictures(const BrowserFiles& files, std::string script, int workers);
     WorkerPictures(const WorkerPictures&) = delete;
     WorkerPictures& operator=(const WorkerPictures&) = delete;
     /// Ends the workers; answers still on their way are not delivered.
     ~WorkerPictures() override;
+
+    /// Starts the workers, which fetch and compile their program: once the first frame is shown,
+    /// so as not to hold it up.
+    void start();
 
     void wish_for(const std::vector<std::string>& files) override;
     std::optional<Bitmap> take(const std::string& file) override;
@@ -49,6 +55,8 @@ private:
     void look_again_later();
 
     const BrowserFiles& files_;
+    std::string script_;
+    int workers_;
     long look_again_ = 0;  // the timeout's, while one is set
     std::map<std::string, std::shared_ptr<Job>> wishes_;
     std::deque<std::weak_ptr<Job>> queue_;      // of wishes not yet started, the most urgent first

@@ -236,6 +236,8 @@
             if ((look && look.scene === "menu" && look.nodes.length > 0) || ++frames > 600) {
                 site.menuShown = true;
                 performance.mark("dovrana-menu");
+                // The picture workers fetch and compile their own program: only now.
+                if (host) Module._dovrana_start_workers(host);
                 fetchTheRest();
                 return;
             }
