@@ -4,7 +4,7 @@
 // build, under Node:
 //
 //     build/release/dovrana-skeleton-read [RUNS]
-//     node --no-experimental-fetch build/web/bench/dovrana-skeleton-read.js [RUNS]
+//     node --no-experimental-fetch build/web/dovrana-skeleton-read.js [RUNS]
 #include "engine/json_reader.hpp"
 #include "engine/skeleton/skeleton_files.hpp"
 #include "harness/harness.hpp"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +18,15 @@ namespace dovrana {
 namespace {
 
 using Json = nlohmann::json;
+
+/// The same bits as another type (libc++ 14 has no std::bit_cast).
+template <class To, class From>
+To bits_of(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 /// Whether two values are the same to the bit: the library's own == takes 1 for 1.0 and -0.0 for
 /// 0.0, and reads neither order nor kind of number.
@@ -31,8 +40,8 @@ bool same(const Json& a, const Json& b) {
                               });
         case Json::value_t::array: return std::equal(a.begin(), a.end(), b.begin(), same);
         case Json::value_t::number_float:
-            return std::bit_cast<std::uint64_t>(a.get<double>()) ==
-                   std::bit_cast<std::uint64_t>(b.get<double>());
+            return bits_of<std::uint64_t>(a.get<double>()) ==
+                   bits_of<std::uint64_t>(b.get<double>());
         default: return a == b;
     }
 }
@@ -108,7 +117,7 @@ TEST(JsonReader, ReadsNumbersToTheSameValuesAndKinds) {
     std::mt19937_64 chance(5);
     for (int i = 0; i < 20000; ++i) {
         const auto bits = chance();
-        double value = std::bit_cast<double>(bits);
+        double value = bits_of<double>(bits);
         if (!std::isfinite(value)) continue;
         if (i % 2) value = static_cast<double>(bits % 2000000) / 1000 - 1000;
         char text[40];
