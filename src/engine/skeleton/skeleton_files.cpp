@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_files.hpp"
 
+#include "engine/json_reader.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "platform/files.hpp"
 
@@ -243,7 +244,7 @@ auto read_file(const Files& files, const std::string& path, Read read) {
     try {
         const auto text = files.read(Directory::resources, path);
         require(text.has_value(), "there is no such file");
-        return read(Json::parse(*text));
+        return read(read_json(*text));
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot load " + path + ": " + error.what());
     }
