@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { until } from './support/browser.js';
 import { hex, openProbe } from './support/probe.js';
+import { refusals } from './support/refusals.js';
 
 /// A document's text as the browser's storage holds it, or null.
 const stored = (probe, path) => probe.page.evaluate((key) => new Promise((resolve, reject) => {
@@ -60,30 +61,6 @@ describe('the documents', () => {
     });
 });
 
-// Ways for the storage to refuse a document whose key ends with `window.refused`.
-const refusals = {
-    'the storage is full': {
-        error: 'QuotaExceededError',
-        script: `
-            const put = IDBObjectStore.prototype.put;
-            IDBObjectStore.prototype.put = function (value, key) {
-                if (window.refused && String(key).endsWith(window.refused)) {
-                    throw new DOMException('the quota is used up', 'QuotaExceededError');
-                }
-                return put.call(this, value, key);
-            };`,
-    },
-    'the transaction is aborted': {
-        error: 'AbortError',
-        script: `
-            const put = IDBObjectStore.prototype.put;
-            IDBObjectStore.prototype.put = function (value, key) {
-                const request = put.call(this, value, key);
-                if (window.refused && String(key).endsWith(window.refused)) this.transaction.abort();
-                return request;
-            };`,
-    },
-};
 
 for (const [refusal, { error, script }] of Object.entries(refusals)) {
     describe(`when ${refusal}`, () => {

@@ -1,27 +1,19 @@
 // The game in a phone's and a tablet's browser, played by touch alone.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { Game, devices, launch, sleep, until } from './support/browser.js';
+import { before, describe, test } from 'node:test';
+import { Game, devices, sleep, until } from './support/browser.js';
 import { enterWantedDoor } from './support/clinic.js';
-import { requireSite, serveFolder } from './support/site.js';
+import { servedSite } from './support/served.js';
 
 for (const [name, device] of Object.entries(devices)) {
     describe(`on a ${name}`, () => {
-        let browser;
-        let server;
+        const served = servedSite();
         let context;
         let game;
 
         before(async () => {
-            server = await serveFolder(requireSite());
-            browser = await launch();
-            context = await browser.newContext(device);
-            game = await Game.open(context, `${server.origin}/`);
-        });
-
-        after(async () => {
-            await browser?.close();
-            await server?.close();
+            context = await served.browser.newContext(device);
+            game = await Game.open(context, `${served.server.origin}/`);
         });
 
         test('the menu shows its first frame, and the page prints no error', async () => {

@@ -3,8 +3,9 @@
 // twice. DOVRANA_RECORD_BOOT=1 writes what the menu read as the boot list.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { Game, devices, launch, until } from './support/browser.js';
+import { describe, test } from 'node:test';
+import { Game, devices, until } from './support/browser.js';
+import { servedSite } from './support/served.js';
 import { bootList, copySite, requireSite, serveFolder } from './support/site.js';
 
 const lowDensity = { viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, hasTouch: true };
@@ -23,22 +24,11 @@ const logical = (files, path) => {
     return plain !== path && files.includes(plain) ? plain : path;
 };
 
-let browser;
-let server;
-
-before(async () => {
-    server = await serveFolder(requireSite());
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 /// Opens the site in a new context and waits for the menu's first frame.
-async function start(device, origin = server.origin, before = undefined) {
-    const context = await browser.newContext(device);
+async function start(device, origin = served.server.origin, before = undefined) {
+    const context = await served.browser.newContext(device);
     if (before) await context.addInitScript(before);
     const game = await Game.open(context, `${origin}/`);
     const reads = await until('the menu', () => game.page.evaluate(() => window.dovrana.start().menuShown && window.dovrana.start()), 120);
@@ -53,7 +43,7 @@ async function start(device, origin = server.origin, before = undefined) {
 describe('start-up', () => {
     for (const [name, device, isHd, before] of sides) {
         test(`on a ${name}, the menu reads only what was fetched before it started, of its density`, async () => {
-            const { context, game, reads, fetched } = await start(device, server.origin, before);
+            const { context, game, reads, fetched } = await start(device, served.server.origin, before);
             try {
                 const files = JSON.parse(readFileSync(`${requireSite()}/resources.json`)).files;
                 const read = [...new Set(reads.reads.map((path) => logical(files, path)))].sort();

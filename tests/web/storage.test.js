@@ -1,28 +1,11 @@
 // The documents in the browser's storage when the storage refuses a change: the game reports it,
 // the storage keeps the old document, and the next change is stored.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { Game, devices, launch, until } from './support/browser.js';
-import { requireSite, serveFolder } from './support/site.js';
+import { before, describe, test } from 'node:test';
+import { Game, devices, until } from './support/browser.js';
+import { refusals } from './support/refusals.js';
+import { servedSite } from './support/served.js';
 
-// Ways for the storage to refuse a document whose name ends with `window.refused`.
-const refusals = {
-    'the storage is full': `
-        const put = IDBObjectStore.prototype.put;
-        IDBObjectStore.prototype.put = function (value, key) {
-            if (window.refused && String(key).endsWith(window.refused)) {
-                throw new DOMException('the quota is used up', 'QuotaExceededError');
-            }
-            return put.call(this, value, key);
-        };`,
-    'the transaction is aborted': `
-        const put = IDBObjectStore.prototype.put;
-        IDBObjectStore.prototype.put = function (value, key) {
-            const request = put.call(this, value, key);
-            if (window.refused && String(key).endsWith(window.refused)) this.transaction.abort();
-            return request;
-        };`,
-};
 
 /// The session record as the browser's storage holds it.
 const storedSession = (game) => game.page.evaluate(() => new Promise((resolve, reject) => {
@@ -52,24 +35,16 @@ const toggleMusic = async (game) => {
     await until('the toggle to turn', async () => (await musicOn(game)) !== was);
 };
 
-for (const [refusal, script] of Object.entries(refusals)) {
+for (const [refusal, { script }] of Object.entries(refusals)) {
     describe(`when ${refusal}`, () => {
-        let browser;
-        let server;
+        const served = servedSite();
         let game;
 
         before(async () => {
-            server = await serveFolder(requireSite());
-            browser = await launch();
-            const context = await browser.newContext(devices.phone);
+            const context = await served.browser.newContext(devices.phone);
             await context.addInitScript(script);
-            game = await Game.open(context, `${server.origin}/`);
+            game = await Game.open(context, `${served.server.origin}/`);
             await game.awaitScene('menu', 120);
-        });
-
-        after(async () => {
-            await browser?.close();
-            await server?.close();
         });
 
         test('a refused save is reported, and a reload reads the old one', async () => {

@@ -1,28 +1,17 @@
 // Turning a phone, or resizing the window, while the game runs.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { Game, devices, launch, until } from './support/browser.js';
-import { requireSite, serveFolder } from './support/site.js';
+import { test } from 'node:test';
+import { Game, devices, until } from './support/browser.js';
+import { servedSite } from './support/served.js';
 
-let browser;
-let server;
-
-before(async () => {
-    server = await serveFolder(requireSite());
-    browser = await launch();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 const upright = { width: 390, height: 844 };
 const sideways = { width: 844, height: 390 };
 
 async function open(viewport) {
-    const context = await browser.newContext({ ...devices.phone, viewport });
-    const game = await Game.open(context, `${server.origin}/`);
+    const context = await served.browser.newContext({ ...devices.phone, viewport });
+    const game = await Game.open(context, `${served.server.origin}/`);
     await game.awaitScene('menu', 120);
     return game;
 }
