@@ -49,9 +49,8 @@ bool same(const Json& a, const Json& b) {
 /// Reads the text both ways: both refuse it, or both give the same values.
 testing::AssertionResult agrees(const std::string& text) {
     std::optional<Json> theirs;
-    try {
-        theirs = Json::parse(text);
-    } catch (const Json::exception&) {
+    if (Json parsed = Json::parse(text, nullptr, false); !parsed.is_discarded()) {
+        theirs = std::move(parsed);
     }
     std::optional<Json> ours;
     std::string refusal;
@@ -121,7 +120,7 @@ TEST(JsonReader, ReadsNumbersToTheSameValuesAndKinds) {
         if (!std::isfinite(value)) continue;
         if (i % 2) value = static_cast<double>(bits % 2000000) / 1000 - 1000;
         char text[40];
-        std::snprintf(text, sizeof text, "%.*g", static_cast<int>(1 + i % 17), value);
+        std::snprintf(text, sizeof text, "%.*g", 1 + i % 17, value);
         ASSERT_TRUE(agrees(text));
     }
 }
