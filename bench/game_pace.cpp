@@ -11,6 +11,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -223,8 +224,14 @@ public:
         const auto start = RealClock::now();
         const pid_t child = fork();
         if (child == 0) {
+            // What it prints is not the measure's.
+            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+                dup2(nowhere, STDOUT_FILENO);
+                dup2(nowhere, STDERR_FILENO);
+            }
             std::vector<char*> words;
-            for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+            for (const std::string& word : command)
+                words.push_back(const_cast<char*>(word.c_str()));
             words.push_back(nullptr);
             execv(words[0], words.data());
             _exit(127);
@@ -250,7 +257,7 @@ private:
 
     double wait_for_sight(pid_t child, RealClock::time_point start) {
         Area area;
-        std::vector<unsigned long> before;
+        std::string before;
         while (RealClock::now() - start < patience) {
             if (waitpid(child, nullptr, WNOHANG) == child) {
                 throw std::runtime_error("it ended before it showed anything");
@@ -264,9 +271,8 @@ private:
                 }
             }
             if (area.width > 0) {
-                const auto now = pixels(area);
-                const auto differs = [&](unsigned long pixel) { return pixel != now.front(); };
-                if (now != before && std::any_of(now.begin(), now.end(), differs)) {
+                const std::string now = pixels(area);
+                if (now != before && !is_one_colour(now)) {
                     return Duration(RealClock::now() - start).count();
                 }
             }
@@ -283,7 +289,8 @@ private:
         int x = 0;
         int y = 0;
         XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
-        const int right = std::min(x + place.width, DisplayWidth(display_, DefaultScreen(display_)));
+        const int right =
+            std::min(x + place.width, DisplayWidth(display_, DefaultScreen(display_)));
         const int bottom =
             std::min(y + place.height, DisplayHeight(display_, DefaultScreen(display_)));
         x = std::max(x, 0);
@@ -291,17 +298,29 @@ private:
         return {x, y, std::max(right - x, 0), std::max(bottom - y, 0)};
     }
 
-    std::vector<unsigned long> pixels(const Area& area) {
-        XImage* image = XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
-                                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    /// The area's pixels as the server holds them, row by row, each row in whole pixels.
+    std::string pixels(const Area& area) {
+        XImage* image =
+            XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
+                      static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
         if (!image) return {};
-        std::vector<unsigned long> values;
-        values.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        const auto row = static_cast<std::size_t>(area.width * image->bits_per_pixel / 8);
+        std::string bytes;
+        bytes.reserve(row * static_cast<std::size_t>(area.height));
         for (int y = 0; y < area.height; ++y) {
-            for (int x = 0; x < area.width; ++x) values.push_back(XGetPixel(image, x, y));
+            bytes.append(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line, row);
         }
+        pixel_bytes_ = image->bits_per_pixel / 8;
         XDestroyImage(image);
-        return values;
+        return bytes;
+    }
+
+    bool is_one_colour(const std::string& bytes) const {
+        const std::size_t step = pixel_bytes_ > 0 ? static_cast<std::size_t>(pixel_bytes_) : 1;
+        for (std::size_t at = step; at + step <= bytes.size(); at += step) {
+            if (bytes.compare(at, step, bytes, 0, step) != 0) return false;
+        }
+        return true;
     }
 
     static void end(pid_t child) {
@@ -316,6 +335,7 @@ private:
 
     Display* display_;
     Window root_;
+    int pixel_bytes_ = 0;
 };
 
 std::filesystem::path this_program() {
@@ -336,8 +356,8 @@ void measure_shown_start() {
         std::printf("start to the menu's first frame in a window: needs DISPLAY\n");
         return;
     }
-    const auto documents = std::filesystem::temp_directory_path() /
-                           ("dovrana-pace-" + std::to_string(getpid()));
+    const auto documents =
+        std::filesystem::temp_directory_path() / ("dovrana-pace-" + std::to_string(getpid()));
     std::filesystem::create_directories(documents);
     const std::vector<std::string> bare{this_program().string(), "--bare-window"};
     const std::vector<std::string> game{(this_program().parent_path() / "dovrana").string(),

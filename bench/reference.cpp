@@ -81,9 +81,10 @@ struct WindowSize {
 /// The screen scaled down, if need be, to nine tenths of the display, as the game's window is.
 WindowSize fitted_to_display() {
     SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return {BareReference::width, BareReference::height};
-    const double scale =
-        std::min({1.0, 0.9 * display.w / BareReference::width, 0.9 * display.h / BareReference::height});
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return {BareReference::width, BareReference::height};
+    const double scale = std::min(
+        {1.0, 0.9 * display.w / BareReference::width, 0.9 * display.h / BareReference::height});
     return {static_cast<int>(std::lround(scale * BareReference::width)),
             static_cast<int>(std::lround(scale * BareReference::height))};
 }
@@ -132,7 +133,8 @@ BareReference::BareReference(Where where) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const WindowSize size = where == Where::window ? fitted_to_display() : WindowSize{width, height};
+    const WindowSize size =
+        where == Where::window ? fitted_to_display() : WindowSize{width, height};
     window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
