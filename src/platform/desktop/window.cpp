@@ -79,6 +79,11 @@ Window::~Window() = default;
 void Window::open() {
     device_->context.emplace(device_->video, title_.c_str(), first_size(screen_));
     device_->painter.emplace();
+    // Those of pictures, plain and tinted, and of plain colours, which every scene draws with:
+    // built while the game starts up, not in its first frame. Software GL takes long over the
+    // first program it builds.
+    device_->painter->prepare(
+        {{.textured = true}, {.textured = true, .colored = true}, {.colored = true}});
     SDL_SetWindowMinimumSize(device_->context->window(), smallest_side, smallest_side);
     SDL_StopTextInput();
 }

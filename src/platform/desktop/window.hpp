@@ -20,7 +20,8 @@ public:
     ~Window() override;
 
     /// Makes the window, still hidden, and its drawing context, current on the calling thread,
-    /// which must be the one that made the window. Throws `std::runtime_error` when it cannot.
+    /// which must be the one that made the window, and readies what most frames draw with.
+    /// Throws `std::runtime_error` when it cannot.
     void open();
 
     void set_icon(const Bitmap& icon);
