@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -203,11 +202,13 @@ void measure_footprints() {
 /// Starts programs as a person does, in a window on the X display that DISPLAY names, and tells
 /// when the first frame of each is seen there: the first moment at which the screen's pixels
 /// under its window, read back from the X server, are neither all of one colour nor what they were
-/// before it started. A frame drawn but not yet handed to the server does not count.
+/// before it started. A frame drawn but not yet handed to the server does not count. The screen is
+/// read every millisecond or so.
 class FirstSight {
 public:
     FirstSight() : display_(XOpenDisplay(nullptr)) {
         if (!display_) throw std::runtime_error("cannot open the display that DISPLAY names");
+        fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
         root_ = DefaultRootWindow(display_);
         XSelectInput(display_, root_, SubstructureNotifyMask);
     }
@@ -221,6 +222,13 @@ public:
             XEvent stale;
             XNextEvent(display_, &stale);
         }
+        std::vector<char*> words;
+        for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(nullptr);
+        const Area screen{0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                          DisplayHeight(display_, DefaultScreen(display_))};
+        const std::string before = pixels(screen);
+
         const auto start = RealClock::now();
         const pid_t child = fork();
         if (child == 0) {
@@ -229,17 +237,15 @@ public:
                 dup2(nowhere, STDOUT_FILENO);
                 dup2(nowhere, STDERR_FILENO);
             }
-            std::vector<char*> words;
-            for (const std::string& word : command)
-                words.push_back(const_cast<char*>(word.c_str()));
-            words.push_back(nullptr);
             execv(words[0], words.data());
             _exit(127);
         }
         if (child < 0) throw std::runtime_error("cannot start " + command[0]);
         double seen = -1;
         try {
-            seen = wait_for_sight(child, start);
+            seen = wait_for_sight(child, start, [&](const Area& area) {
+                return part_of(before, screen.width, area);
+            });
         } catch (...) {
             end(child);
             throw;
@@ -255,7 +261,8 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    double wait_for_sight(pid_t child, RealClock::time_point start) {
+    template <typename Before>
+    double wait_for_sight(pid_t child, RealClock::time_point start, const Before& before_in) {
         Area area;
         std::string before;
         while (RealClock::now() - start < patience) {
@@ -267,7 +274,7 @@ private:
                 XNextEvent(display_, &event);
                 if (event.type == MapNotify && area.width == 0) {
                     area = visible_part(event.xmap.window);
-                    before = pixels(area);  // what the screen shows in its place, window or not
+                    before = before_in(area);
                 }
             }
             if (area.width > 0) {
@@ -312,6 +319,17 @@ private:
         }
         pixel_bytes_ = image->bits_per_pixel / 8;
         XDestroyImage(image);
+        return bytes;
+    }
+
+    /// The area's pixels out of those of the whole screen, `screen_width` wide.
+    std::string part_of(const std::string& screen, int screen_width, const Area& area) const {
+        const auto pixel = static_cast<std::size_t>(pixel_bytes_);
+        std::string bytes;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const auto row_start = (static_cast<std::size_t>(y) * screen_width + area.x) * pixel;
+            bytes.append(screen, row_start, static_cast<std::size_t>(area.width) * pixel);
+        }
         return bytes;
     }
 
@@ -376,6 +394,7 @@ void measure_shown_start() {
                 quantile(bare_starts, 0.5), quantile(starts, 0.5));
     report("start to the menu's first frame seen / reference",
            quantile(starts, 0.5) / quantile(bare_starts, 0.5), 1.5, "x");
+    std::fflush(stdout);  // before the measures that follow fork
 }
 
 void measure_frames() {
