@@ -1,16 +1,25 @@
 // Measures the whole game against the bare reference, at 640 × 1136, and prints each figure beside
 // its limit. First frames and memory are measured in fresh processes.
+//
+//     dovrana-pace            every figure; the start in a real window only where DISPLAY is set
+//     dovrana-pace --start    the start in a real window alone
 
 #include "harness/harness.hpp"
 #include "minigames/minigame.hpp"
 #include "reference.hpp"
 #include "rooms/room.hpp"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace dovrana {
@@ -182,12 +191,210 @@ void measure_footprints() {
     const auto game = in_fresh_process<Footprint>([] { return game_footprint(true); });
     std::printf("reference: first frame %.0f ms, peak memory %.0f MiB\n",
                 quantile(bare_starts, 0.5), bare.memory_at_end);
-    report("start to the menu's first frame / reference",
+    report("start to the menu's first frame drawn off screen / reference",
            quantile(starts, 0.5) / quantile(bare_starts, 0.5), 2, "x");
     report("peak memory over the reference: menu", game.memory_at_start - bare.memory_at_end, 45,
            "MiB");
     report("peak memory over the reference: every scene", game.memory_at_end - bare.memory_at_end,
            100, "MiB");
+}
+
+/// Starts programs as a person does, in a window on the X display that DISPLAY names, and tells
+/// when the first frame of each is seen there: the first moment at which the screen's pixels
+/// under its window, read back from the X server, are neither all of one colour nor what they were
+/// before it started. A frame drawn but not yet handed to the server does not count. The screen is
+/// read every millisecond or so.
+class FirstSight {
+public:
+    FirstSight() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) throw std::runtime_error("cannot open the display that DISPLAY names");
+        fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
+        root_ = DefaultRootWindow(display_);
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+    }
+    FirstSight(const FirstSight&) = delete;
+    FirstSight& operator=(const FirstSight&) = delete;
+    ~FirstSight() { XCloseDisplay(display_); }
+
+    /// Milliseconds from starting the program to its first frame seen; then it is ended.
+    double measure(const std::vector<std::string>& command) {
+        while (XPending(display_) > 0) {
+            XEvent stale;
+            XNextEvent(display_, &stale);
+        }
+        std::vector<char*> words;
+        for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(nullptr);
+        const Area screen{0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                          DisplayHeight(display_, DefaultScreen(display_))};
+        const std::string before = pixels(screen);
+
+        const auto start = RealClock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            // What it prints is not the measure's.
+            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+                dup2(nowhere, STDOUT_FILENO);
+                dup2(nowhere, STDERR_FILENO);
+            }
+            execv(words[0], words.data());
+            _exit(127);
+        }
+        if (child < 0) throw std::runtime_error("cannot start " + command[0]);
+        double seen = -1;
+        try {
+            seen = wait_for_sight(child, start, [&](const Area& area) {
+                return part_of(before, screen.width, area);
+            });
+        } catch (...) {
+            end(child);
+            throw;
+        }
+        end(child);
+        return seen;
+    }
+
+private:
+    static constexpr auto patience = 20s;
+
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    template <typename Before>
+    double wait_for_sight(pid_t child, RealClock::time_point start, const Before& before_in) {
+        Area area;
+        std::string before;
+        while (RealClock::now() - start < patience) {
+            if (waitpid(child, nullptr, WNOHANG) == child) {
+                throw std::runtime_error("it ended before it showed anything");
+            }
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && area.width == 0) {
+                    area = visible_part(event.xmap.window);
+                    before = before_in(area);
+                }
+            }
+            if (area.width > 0) {
+                const std::string now = pixels(area);
+                if (now != before && !is_one_colour(now)) {
+                    return Duration(RealClock::now() - start).count();
+                }
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        throw std::runtime_error("nothing was seen in time");
+    }
+
+    /// What of the window lies on the screen.
+    Area visible_part(Window window) {
+        XWindowAttributes place{};
+        XGetWindowAttributes(display_, window, &place);
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
+        const int right =
+            std::min(x + place.width, DisplayWidth(display_, DefaultScreen(display_)));
+        const int bottom =
+            std::min(y + place.height, DisplayHeight(display_, DefaultScreen(display_)));
+        x = std::max(x, 0);
+        y = std::max(y, 0);
+        return {x, y, std::max(right - x, 0), std::max(bottom - y, 0)};
+    }
+
+    /// The area's pixels as the server holds them, row by row, each row in whole pixels.
+    std::string pixels(const Area& area) {
+        XImage* image =
+            XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
+                      static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+        if (!image) return {};
+        const auto row = static_cast<std::size_t>(area.width * image->bits_per_pixel / 8);
+        std::string bytes;
+        bytes.reserve(row * static_cast<std::size_t>(area.height));
+        for (int y = 0; y < area.height; ++y) {
+            bytes.append(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line, row);
+        }
+        pixel_bytes_ = image->bits_per_pixel / 8;
+        XDestroyImage(image);
+        return bytes;
+    }
+
+    /// The area's pixels out of those of the whole screen, `screen_width` wide.
+    std::string part_of(const std::string& screen, int screen_width, const Area& area) const {
+        const auto pixel = static_cast<std::size_t>(pixel_bytes_);
+        std::string bytes;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const auto row_start = (static_cast<std::size_t>(y) * screen_width + area.x) * pixel;
+            bytes.append(screen, row_start, static_cast<std::size_t>(area.width) * pixel);
+        }
+        return bytes;
+    }
+
+    bool is_one_colour(const std::string& bytes) const {
+        const std::size_t step = pixel_bytes_ > 0 ? static_cast<std::size_t>(pixel_bytes_) : 1;
+        for (std::size_t at = step; at + step <= bytes.size(); at += step) {
+            if (bytes.compare(at, step, bytes, 0, step) != 0) return false;
+        }
+        return true;
+    }
+
+    static void end(pid_t child) {
+        kill(child, SIGTERM);
+        for (int wait = 0; wait < 200; ++wait) {
+            if (waitpid(child, nullptr, WNOHANG) == child) return;
+            std::this_thread::sleep_for(10ms);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    Display* display_;
+    Window root_;
+    int pixel_bytes_ = 0;
+};
+
+std::filesystem::path this_program() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// The bare program in a window, which shows frames until it is ended.
+int show_bare_window() {
+    BareReference reference(BareReference::Where::window);
+    while (true) {
+        reference.show_frame();
+        std::this_thread::sleep_for(frame_time);
+    }
+}
+
+void measure_shown_start() {
+    if (!std::getenv("DISPLAY")) {
+        std::printf("start to the menu's first frame in a window: needs DISPLAY\n");
+        return;
+    }
+    const auto documents =
+        std::filesystem::temp_directory_path() / ("dovrana-pace-" + std::to_string(getpid()));
+    std::filesystem::create_directories(documents);
+    const std::vector<std::string> bare{this_program().string(), "--bare-window"};
+    const std::vector<std::string> game{(this_program().parent_path() / "dovrana").string(),
+                                        "--documents", documents.string()};
+    FirstSight sight;
+    // Once each unmeasured: the game's first start makes its files, and both warm the disk cache.
+    sight.measure(bare);
+    sight.measure(game);
+    std::vector<double> bare_starts, starts;
+    for (int run = 0; run < 9; ++run) {
+        bare_starts.push_back(sight.measure(bare));
+        starts.push_back(sight.measure(game));
+    }
+    std::filesystem::remove_all(documents);
+    std::printf("in a window: first frame seen %.0f ms (bare program), %.0f ms (game)\n",
+                quantile(bare_starts, 0.5), quantile(starts, 0.5));
+    report("start to the menu's first frame seen / reference",
+           quantile(starts, 0.5) / quantile(bare_starts, 0.5), 1.5, "x");
+    std::fflush(stdout);  // before the measures that follow fork
 }
 
 void measure_frames() {
@@ -201,8 +408,12 @@ void measure_frames() {
 }  // namespace
 }  // namespace dovrana
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
     try {
+        if (mode == "--bare-window") return dovrana::show_bare_window();
+        dovrana::measure_shown_start();
+        if (mode == "--start") return 0;
         dovrana::measure_footprints();
         dovrana::measure_frames();
     } catch (const std::exception& failure) {

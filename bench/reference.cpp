@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -72,6 +73,22 @@ void use_program() {
     glUseProgram(program);
 }
 
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// The screen scaled down, if need be, to nine tenths of the display, as the game's window is.
+WindowSize fitted_to_display() {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return {BareReference::width, BareReference::height};
+    const double scale = std::min(
+        {1.0, 0.9 * display.w / BareReference::width, 0.9 * display.h / BareReference::height});
+    return {static_cast<int>(std::lround(scale * BareReference::width)),
+            static_cast<int>(std::lround(scale * BareReference::height))};
+}
+
 void add_quad(std::vector<float>& vertices, BareReference::Position at, int width, int height) {
     constexpr float corners[quad_vertices][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const auto& [u, v] : corners) {
@@ -100,13 +117,15 @@ BareReference::Position BareReference::sprite_position(int index) {
             static_cast<float>(index * 574 % (height - sprite_side))};
 }
 
-BareReference::BareReference() {
+BareReference::BareReference(Where where) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 #ifdef __EMSCRIPTEN__
     // The page's canvas, which the browser shows.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "emscripten", SDL_HINT_OVERRIDE);
 #else
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (where == Where::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -114,7 +133,9 @@ BareReference::BareReference() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_ = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    const WindowSize size =
+        where == Where::window ? fitted_to_display() : WindowSize{width, height};
+    window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
         const std::string reason = SDL_GetError();
@@ -130,7 +151,7 @@ BareReference::BareReference() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnableVertexAttribArray(0);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, size.width, size.height);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -158,6 +179,11 @@ void BareReference::draw_frame() {
     glBindTexture(GL_TEXTURE_2D, sprite_);
     glDrawArrays(GL_TRIANGLES, quad_vertices, sprite_count * quad_vertices);
     glFinish();
+}
+
+void BareReference::show_frame() {
+    draw_frame();
+    SDL_GL_SwapWindow(window_);
 }
 
 Image BareReference::read_frame() {

@@ -36,14 +36,21 @@ public:
     /// Of the top left corner, in pixels from the screen's.
     static Position sprite_position(int index);
 
-    /// Throws `std::runtime_error` on a machine without OpenGL ES.
-    BareReference();
+    /// Off screen, or in a window on the display that is shown at once and fits the screen in as
+    /// the game's window does.
+    enum class Where { offscreen, window };
+
+    /// Throws `std::runtime_error` on a machine without OpenGL ES, or without a display.
+    explicit BareReference(Where where = Where::offscreen);
     BareReference(const BareReference&) = delete;
     BareReference& operator=(const BareReference&) = delete;
     ~BareReference();
 
     /// Returns when the device has finished drawing.
     void draw_frame();
+
+    /// Draws a frame and hands it to the window to show.
+    void show_frame();
 
     /// The frame last drawn.
     Image read_frame();

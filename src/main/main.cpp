@@ -8,6 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <optional>
+#include <thread>
+
 namespace dovrana {
 namespace {
 
@@ -18,6 +22,27 @@ void show_icon(desktop::Window& window, desktop::Machine& machine) {
     }
 }
 
+/// Runs `here` on this thread and `beside` on another, and rethrows a failure of either once both
+/// have ended, this thread's first.
+void side_by_side(const Callback& here, const Callback& beside) {
+    std::exception_ptr failed_beside;
+    std::thread other([&] {
+        try {
+            beside();
+        } catch (...) {
+            failed_beside = std::current_exception();
+        }
+    });
+    try {
+        here();
+    } catch (...) {
+        other.join();
+        throw;
+    }
+    other.join();
+    if (failed_beside) std::rethrow_exception(failed_beside);
+}
+
 void play(const HostOptions& options) {
     using namespace desktop;
     constexpr Target target = Target::DOVRANA_TARGET;
@@ -25,14 +50,26 @@ void play(const HostOptions& options) {
     Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
                     sdl::find_resources_folder(), options.deployment);
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
-    Window window("Dovrana", options.screen);
-    show_icon(window, machine);
     const auto speaker = sdl::open_speaker();
+    Window window("Dovrana", options.screen);
 
-    Engine engine(machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),
-                  static_cast<std::uint64_t>(system.now()));
-    const Game game(engine, Settings(target, DOVRANA_DEBUG, system.info(), machine.deployment));
-    window.run(engine);
+    // The game starts up while the window opens, which takes as long: neither needs the other
+    // until the first frame. The game's own steps keep their order, on the one thread.
+    std::optional<Engine> engine;
+    std::optional<const Game> game;
+    side_by_side(
+        [&] {
+            window.open();
+            show_icon(window, machine);
+        },
+        [&] {
+            engine.emplace(
+                machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),
+                static_cast<std::uint64_t>(system.now()));
+            game.emplace(*engine,
+                         Settings(target, DOVRANA_DEBUG, system.info(), machine.deployment));
+        });
+    window.run(*engine);
 }
 
 }  // namespace

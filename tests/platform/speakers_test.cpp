@@ -175,6 +175,13 @@ TEST(MixerHeld, ChannelsMoveOnAsIfHeardAndAreHeardFromWhereTheyHaveGot) {
          {{0, play(1, short_clip)}, {500, pause(1, true)}, {4000, pause(1, false)}},
          5000,
          1280},  // it is heard while it fades out
+        {"and keeps it through a long silence",
+         {{0, play(1, short_clip)},
+          {500, pause(1, true)},
+          {1000, pause(1, true)},
+          {60000, pause(1, false)}},
+         61000,
+         1280},
         {"repeats are counted",
          {{0, play(1, short_clip, 2)}, {0, play(2, other_clip, 1)}},
          7000,

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace dovrana::desktop {
 namespace {
@@ -129,10 +130,14 @@ TEST(WindowInput, LeavingTheWindowCancelsTheTouch) {
                             "suspend", "resume"));
 }
 
-TEST(Window, RunsUntilASignalEndsIt) {
+TEST(Window, DrawsOnceOpenAndRunsUntilASignalEndsIt) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Recorder recorder;
-    Window("Test", {100, 200}).run(recorder);
+    Window window("Test", {100, 200});
+    EXPECT_THROW(window.present({}), std::logic_error);
+    EXPECT_THROW(window.run(recorder), std::logic_error);
+    window.open();
+    window.run(recorder);
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_THAT(recorder.log, ElementsAre("start", "advance", "exit"));
 }

@@ -33,15 +33,23 @@ describe('on a phone', () => {
     /// Where the nodes are, which changes from frame to frame on the menu.
     const positions = async () => JSON.stringify((await game.look()).nodes.map((node) => [node.x, node.y, node.alpha]));
 
+    /// The state of the page's sound output.
+    const output = () => game.page.evaluate(() => Module.SDL2.audioContext.state);
+
     test('a hidden page is a suspended game, and showing it again resumes it', async () => {
         await until('the music', async () => (await game.look()).playing.includes('sfx/bg_music.ogg'));
+        assert.equal(await output(), 'running');
         await setHidden(true);
         await until('the music to stop', async () => (await game.look()).playing.length === 0);
         const hidden = await positions();
+        const frames = (await game.page.evaluate(() => window.dovrana.frames())).count;
         await sleep(1000);
         assert.equal(await positions(), hidden, 'no frame runs while hidden');
+        assert.equal((await game.page.evaluate(() => window.dovrana.frames())).count, frames);
+        await until('the sound output to rest', async () => (await output()) === 'suspended');
 
         await setHidden(false);
+        await until('the sound output again', async () => (await output()) === 'running');
         await until('the music again', async () => (await game.look()).playing.includes('sfx/bg_music.ogg'));
         await until('frames to run again', async () => (await positions()) !== hidden);
         assert.equal(await game.scene(), 'menu');

@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace dovrana::desktop {
@@ -54,40 +56,55 @@ void pass_events_on(SDL_Window* window, sdl::WindowInput& input) {
 }  // namespace
 
 struct Window::Device {
-    Device(const std::string& title, ScreenSize screen)
-        : context(video, title.c_str(), first_size(screen)) {}
-
     sdl::gl::Video video{sdl::gl::Video::Driver::display};
-    sdl::gl::Context context;
-    sdl::gl::Painter painter;
+    std::optional<sdl::gl::Context> context;
+    std::optional<sdl::gl::Painter> painter;
+
+    /// Once the window is open.
+    sdl::gl::Context& open_context() {
+        if (!context || !painter) throw std::logic_error("the window is not open yet");
+        return *context;
+    }
 };
 
-Window::Window(const std::string& title, ScreenSize screen) : screen_(screen) {
+Window::Window(const std::string& title, ScreenSize screen) : title_(title), screen_(screen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    device_ = std::make_unique<Device>(title, screen);
-    SDL_SetWindowMinimumSize(device_->context.window(), smallest_side, smallest_side);
-    SDL_StopTextInput();
+    device_ = std::make_unique<Device>();
 }
 
 Window::~Window() = default;
 
+void Window::open() {
+    device_->context.emplace(device_->video, title_.c_str(), first_size(screen_));
+    device_->painter.emplace();
+    // Those of pictures, plain and tinted, and of plain colours, which every scene draws with:
+    // built while the game starts up, not in its first frame. Software GL takes long over the
+    // first program it builds.
+    device_->painter->prepare(
+        {{.textured = true}, {.textured = true, .colored = true}, {.colored = true}});
+    SDL_SetWindowMinimumSize(device_->context->window(), smallest_side, smallest_side);
+    SDL_StopTextInput();
+}
+
 void Window::set_icon(const Bitmap& icon) {
     if (const sdl::Surface surface = sdl::to_surface(icon)) {
-        SDL_SetWindowIcon(device_->context.window(), surface.get());
+        SDL_SetWindowIcon(device_->open_context().window(), surface.get());
     }
 }
 
 void Window::run(Application& application) {
+    const sdl::gl::Context& context = device_->open_context();
     application.on_app_event(AppEvent::start);
-    SDL_Window* window = device_->context.window();
+    SDL_Window* window = context.window();
     SDL_ShowWindow(window);
-    device_->context.make_current();
+    context.make_current();
     choose_vsync(window);
 
     sdl::WindowInput input(application, screen_);
-    sdl::FramePacer pacer(sdl::FramePacer::Clock::now());
+    // The first frame is due at once, and lasts a frame as every other.
+    sdl::FramePacer pacer(sdl::FramePacer::Clock::now() - frame_time);
     while (true) {
         const sdl::FramePacer::Frame frame = pacer.next(sdl::FramePacer::Clock::now());
         std::this_thread::sleep_until(frame.start);
@@ -107,16 +124,17 @@ void Window::run(Application& application) {
 }
 
 void Window::present(const DrawList& picture) {
-    device_->context.make_current();
+    const sdl::gl::Context& context = device_->open_context();
+    context.make_current();
     ScreenSize pixels;
-    SDL_GL_GetDrawableSize(device_->context.window(), &pixels.width, &pixels.height);
-    device_->painter.draw_to_window(picture, pixels);
-    SDL_GL_SwapWindow(device_->context.window());
+    SDL_GL_GetDrawableSize(context.window(), &pixels.width, &pixels.height);
+    device_->painter->draw_to_window(picture, pixels);
+    SDL_GL_SwapWindow(context.window());
 }
 
 Bitmap Window::capture(const DrawList& picture) {
-    device_->context.make_current();
-    return device_->painter.capture(picture);
+    device_->open_context().make_current();
+    return device_->painter->capture(picture);
 }
 
 }  // namespace dovrana::desktop

@@ -9,12 +9,20 @@
 
 namespace dovrana::desktop {
 
-/// A resizable window that shows the screen scaled to fit, and the main loop.
+/// A resizable window that shows the screen scaled to fit, and the main loop. It is made in two
+/// steps, so that the game can start up on another thread while the window opens: until `open`
+/// has returned, nothing may be drawn.
 class Window : public Renderer {
 public:
-    /// Throws `std::runtime_error`, with a one-line message, when there is no display.
+    /// Connects to the display. Throws `std::runtime_error`, with a one-line message, when there
+    /// is none.
     Window(const std::string& title, ScreenSize screen);
     ~Window() override;
+
+    /// Makes the window, still hidden, and its drawing context, current on the calling thread,
+    /// which must be the one that made the window, and readies what most frames draw with.
+    /// Throws `std::runtime_error` when it cannot.
+    void open();
 
     void set_icon(const Bitmap& icon);
 
@@ -27,6 +35,7 @@ public:
 private:
     struct Device;
 
+    std::string title_;
     ScreenSize screen_;
     std::unique_ptr<Device> device_;
 };

@@ -72,6 +72,13 @@ void Mixer::render(std::span<float> samples) {
 
 // The same mixing as heard, so that a channel ends, repeats and glides exactly as it would.
 void Mixer::pass(std::size_t count) {
+    if (count == 0) return;
+    if (is_quiet()) {
+        // Silence all along: the limiter comes back up, and nothing else changes.
+        limiter_gain_ = std::min(1.0f, limiter_gain_ + limiter_release * static_cast<float>(count));
+        level_ = 0;
+        return;
+    }
     constexpr std::size_t at_once = 4096;
     unheard_.resize(std::min(count, at_once));
     for (std::size_t left = count; left > 0;) {
@@ -79,7 +86,15 @@ void Mixer::pass(std::size_t count) {
         render({unheard_.data(), some});
         left -= some;
     }
-    if (count > 0) level_ = 0;
+    level_ = 0;
+}
+
+bool Mixer::is_quiet() {
+    take_orders();
+    const auto is_silent = [](const Voice& voice) {
+        return !voice.stream || (voice.is_held && voice.presence == 0);
+    };
+    return leaving_.empty() && std::all_of(voices_.begin(), voices_.end(), is_silent);
 }
 
 void Mixer::take_orders() {

@@ -30,6 +30,10 @@ public:
     /// where it has got to, brought in without a click.
     void pass(std::size_t count);
 
+    /// Nothing sounds or fades out, once the orders given are taken: time moves nothing on, however
+    /// long it passes. For the device's thread.
+    bool is_quiet();
+
 private:
     struct Order {
         bool is_replaced = false;

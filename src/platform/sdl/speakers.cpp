@@ -88,14 +88,16 @@ private:
 /// and which asks for nothing meanwhile. The game counts a sound as over when its time has passed,
 /// so while the output is held the channels move on with the clock as if heard: a sound that is
 /// over by the first touch is never heard late, and one still under way, the music too, is heard
-/// from where it has got to, once. Everything here runs on the page's one thread.
+/// from where it has got to, once. Whether it is held is looked at while anything sounds, and not
+/// at all while nothing does, as in a hidden page. Everything here runs on the page's one thread.
 class DeviceSpeaker final : public Mixer {
 public:
-    DeviceSpeaker() : interval_(emscripten_set_interval(tick, 50, this)) {
+    DeviceSpeaker() {
         Mix_HookMusic(feed, this);
+        watch();
     }
     ~DeviceSpeaker() override {
-        emscripten_clear_interval(interval_);
+        if (interval_ != 0) emscripten_clear_interval(interval_);
         close_device();
     }
 
@@ -103,14 +105,17 @@ public:
     void play(int channel, std::shared_ptr<Clip> clip, int loops) override {
         keep_up();
         Mixer::play(channel, std::move(clip), loops);
+        watch();
     }
     void set_paused(int channel, bool paused) override {
         keep_up();
         Mixer::set_paused(channel, paused);
+        watch();
     }
     void set_gain(int channel, float gain) override {
         keep_up();
         Mixer::set_gain(channel, gain);
+        watch();
     }
 
 private:
@@ -123,7 +128,18 @@ private:
                }) != 0;
     }
 
-    static void tick(void* speaker) { static_cast<DeviceSpeaker*>(speaker)->keep_up(); }
+    static void tick(void* speaker) {
+        auto& self = *static_cast<DeviceSpeaker*>(speaker);
+        self.keep_up();
+        if (self.is_quiet()) {
+            emscripten_clear_interval(self.interval_);
+            self.interval_ = 0;
+        }
+    }
+
+    void watch() {
+        if (interval_ == 0) interval_ = emscripten_set_interval(tick, 50, this);
+    }
 
     static void feed(void* speaker, Uint8* buffer, int bytes) {
         auto& self = *static_cast<DeviceSpeaker*>(speaker);
@@ -151,7 +167,7 @@ private:
             std::chrono::duration<double>(static_cast<double>(samples) / mixing_rate));
     }
 
-    long interval_;
+    long interval_ = 0;
     std::optional<Clock::time_point> held_since_ = Clock::now();  // until the output first asks
 };
 

@@ -40,6 +40,7 @@ struct Page::Device {
     sdl::FramePacer pacer{sdl::FramePacer::Clock::now()};
     sdl::FramePacer::Time last_start = sdl::FramePacer::Clock::now();
     bool was_suspended = false;
+    bool is_loop_paused = false;
 };
 
 ScreenSize Page::device_size() {
@@ -119,6 +120,15 @@ void Page::pass_events_on() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         device.input->handle(event, window_size(device.context.window()));
         if (device.input->is_suspended()) device.was_suspended = true;
+    }
+    // A suspended game has no frames to run: the browser is not asked for them meanwhile.
+    if (device.input->is_suspended() != device.is_loop_paused) {
+        device.is_loop_paused = device.input->is_suspended();
+        if (device.is_loop_paused) {
+            emscripten_pause_main_loop();
+        } else {
+            emscripten_resume_main_loop();
+        }
     }
 }
 

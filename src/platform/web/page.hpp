@@ -31,7 +31,8 @@ public:
     void present(const DrawList& picture) override;
     Bitmap capture(const DrawList& picture) override;
 
-    /// Passes the events that came on; the page calls it as soon as it is hidden or shown.
+    /// Passes the events that came on; the page calls it as soon as it is hidden or shown, since
+    /// no frame runs while it is hidden.
     void pass_events_on();
 
     /// The CSS pixel of the canvas where a pixel of the screen is shown.

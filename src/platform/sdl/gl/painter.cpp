@@ -99,6 +99,11 @@ Bitmap Painter::capture(const DrawList& picture) {
     return bitmap;
 }
 
+void Painter::prepare(std::initializer_list<Shading> shadings) {
+    for (const Shading& shading : shadings) programs_.use(shading);
+    glUseProgram(0);
+}
+
 void Painter::make_resident(const DrawList& picture) {
     textures_.collect();
     for (const Batch& batch : picture.batches) {

@@ -5,6 +5,8 @@
 #include "platform/sdl/gl/textures.hpp"
 #include "platform/sdl/letterbox.hpp"
 
+#include <initializer_list>
+
 namespace dovrana::sdl::gl {
 
 /// Draws pictures with OpenGL ES 2.0. Its context must be current when it is made and in every
@@ -20,6 +22,9 @@ public:
     void draw_unseen(const DrawList& picture);
 
     Bitmap capture(const DrawList& picture);
+
+    /// Builds the programs of these shadings now rather than when first drawn with.
+    void prepare(std::initializer_list<Shading> shadings);
 
 private:
     using Projection = std::array<float, 4>;

@@ -309,6 +309,21 @@
         if (context && context.state === "suspended") context.resume();
     }
 
+    // A hidden page is a suspended game, which plays nothing: the sound's output rests meanwhile,
+    // rather than asking for silence many times a second, and goes on once the page is shown.
+    let soundRests = false;
+    function restSound(hidden) {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        if (hidden && context.state === "running") {
+            soundRests = true;
+            context.suspend();
+        } else if (!hidden && soundRests) {
+            soundRests = false;
+            context.resume();
+        }
+    }
+
     // A step back in the history is the back key, and the page stays. Browsers let a page keep
     // such a step only once it has been touched, so the step is made again at every touch until
     // it holds.
@@ -330,7 +345,10 @@
                 guardBack();
             }, true);
         }
-        document.addEventListener("visibilitychange", () => Module._dovrana_pass_events(host));
+        document.addEventListener("visibilitychange", () => {
+            restSound(document.hidden);
+            Module._dovrana_pass_events(host);
+        });
         canvas.addEventListener("contextmenu", (event) => event.preventDefault());
         history.replaceState({ dovrana: "game" }, "");
         guardBack();
