@@ -1,7 +1,7 @@
 // A page reloaded while the game stores a document keeps every star that the storage had kept, and
 // every document it holds still reads: the daily gift credits its stars one by one, and the page
 // reloads itself a seeded few milliseconds after one of the stores that follow has been handed to
-// the storage, often before the storage has answered.
+// the storage, and half of the time while the game is still handing it over.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Game, devices, until } from './support/browser.js';
@@ -38,10 +38,12 @@ const storageWatch = `(() => {
         });
         const plan = window.reloadPlan;
         if (plan && --plan.stores === 0) {
-            setTimeout(() => {
+            const reload = () => {
                 sessionStorage.setItem('unanswered', String(unanswered));
                 location.reload();
-            }, plan.delay);
+            };
+            if (plan.delay === 0) reload();
+            else setTimeout(reload, plan.delay);
         }
         return request;
     };
@@ -89,7 +91,7 @@ function readStars(documents) {
 describe('on a phone', () => {
     const served = servedSite();
 
-    test(`${rounds} reloads in the middle of the gift's stores keep every star kept`, async () => {
+    test(`${rounds} reloads in the middle of the gift's stores keep every star kept`, async (t) => {
         const context = await served.browser.newContext(devices.phone);
         await context.addInitScript(storageWatch);
         const game = await Game.open(context, `${served.server.origin}/`);
@@ -105,7 +107,8 @@ describe('on a phone', () => {
             first ??= shown;
             last = shown;
 
-            const plan = { stores: random.between(1, 4), delay: random.between(0, 50) };
+            // Half of them at once, while the game is still storing the document.
+            const plan = { stores: random.between(1, 4), delay: random.coin() ? 0 : random.between(1, 50) };
             const reloaded = game.page.waitForEvent('load', { timeout: 60000 });
             await game.page.evaluate((plan) => { window.reloadPlan = plan; }, plan);
             await game.tapOn('present_1.png');
@@ -121,6 +124,7 @@ describe('on a phone', () => {
             assert.ok(JSON.parse(read).coins >= nowKept, `round ${round}: the game read ${read}, ${nowKept} had been kept`);
             assert.deepEqual((await game.look()).errors, [], `round ${round}: no error report`);
         }
+        t.diagnostic(`stars from ${first} to ${last}; ${unanswered} of ${rounds} reloads came before the storage had answered`);
         assert.deepEqual(game.errors, []);
         assert.ok(last > first, `the gifts credited stars that were kept: ${first} at first, ${last} at last`);
         assert.ok(unanswered > 0, 'some reload came before the storage had answered');
