@@ -350,6 +350,12 @@
             Module._dovrana_pass_events(host);
         });
         canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+        // A touch that the browser or the system takes away ends with an event that cannot be
+        // cancelled. SDL cancels every touch's end all the same, and the browser prints an error
+        // for each such attempt; the touch itself still ends in the game.
+        canvas.addEventListener("touchcancel", (event) => {
+            if (!event.cancelable) event.preventDefault = () => {};
+        }, true);
         history.replaceState({ dovrana: "game" }, "");
         guardBack();
         watchForMenu();
