@@ -6,6 +6,7 @@
 #include "moves/plays.hpp"
 #include "moves/treatments.hpp"
 #include "moves/visits.hpp"
+#include "support/long_runs.hpp"
 
 #include <set>
 
@@ -22,11 +23,6 @@ const Ambience ambience{{"", {"bg_music"}},
                         {"minigame_butterfly", {"pollen_amb"}},
                         {"minigame_seafood", {"sea_conveyor_loop"}},
                         {"doctors_office_bee", {"bee_fly"}}};
-
-long number_from(const char* variable, long otherwise) {
-    const char* text = std::getenv(variable);
-    return text ? std::stol(text) : otherwise;
-}
 
 bool is_minigame(std::string_view scene) {
     return scene.starts_with("minigame_");
@@ -72,6 +68,9 @@ public:
 
     long events() const { return monkey_.events(); }
 
+    /// What is alive backstage before the first round, and after the last.
+    std::pair<Census, Census> censuses() const { return {clean_, left_}; }
+
     Meetings meetings() const {
         return {monkey_.seen(), house_ads_shown_, house_ads_closed_, closed_by_the_monkey_};
     }
@@ -99,7 +98,8 @@ public:
         finish_or_leave();
         close_house_ad();  // the way may have led through the reception
 
-        EXPECT_EQ(count_leftovers(), clean_);
+        left_ = count_leftovers();
+        EXPECT_EQ(left_, clean_);
         EXPECT_THAT(endless_sounds(), testing::IsSubsetOf(ambience.at("")));
         EXPECT_THAT(std::exchange(player_.system.errors, {}), testing::IsEmpty());
         player_.system.printed.clear();
@@ -261,6 +261,7 @@ private:
     Monkey monkey_;
     Random random_;
     Census clean_;
+    Census left_;           // after the last round
     bool playing_ = false;  // the monkey is
     int house_ads_loaded_ = 0;
     int house_ads_shown_ = 0;
@@ -282,13 +283,14 @@ class MonkeyTest : public testing::TestWithParam<std::string> {};
 // DOVRANA_MONKEY_EVENTS is shared out among all the scenes; DOVRANA_MONKEY_SEED gives another run.
 TEST_P(MonkeyTest, BreaksNothing) {
     constexpr int stages = 3;
-    const long share = number_from("DOVRANA_MONKEY_EVENTS", 20'000) / std::ssize(all_scenes()) /
+    const long share = count_from("DOVRANA_MONKEY_EVENTS", 20'000) / std::ssize(all_scenes()) /
                        std::ssize(targets);
     const long longest = std::min(share / stages * 2, 2000L);
-    Random random(number_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
+    Random random(count_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
     int screen = random.between(0, 100);
     long events = 0;
     Meetings met;
+    std::optional<std::pair<Census, Census>> censuses;
 
     for (const Target target : targets) {
         const auto seed = static_cast<std::uint64_t>(random.between(0, 1'000'000));
@@ -303,6 +305,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
             if (HasFailure()) FAIL() << "the screen is in " << cage.take_picture();
         }
         events += cage.events();
+        censuses = cage.censuses();
         const Meetings meetings = cage.meetings();
         met.seen.insert(meetings.seen.begin(), meetings.seen.end());
         met.house_ads_shown += meetings.house_ads_shown;
@@ -311,7 +314,11 @@ TEST_P(MonkeyTest, BreaksNothing) {
     }
     std::cout << GetParam() << ": " << events << " events on " << targets.size() << " targets, "
               << met.house_ads_shown << " house ads, " << met.closed_by_the_monkey
-              << " of them closed by the monkey\n";
+              << " of them closed by the monkey; on the last target, before the first round ";
+    PrintTo(censuses->first, &std::cout);
+    std::cout << ", after the last ";
+    PrintTo(censuses->second, &std::cout);
+    std::cout << "\n";
 
     // Where the game surely shows them, the monkey must have met them.
     if (GetParam() == "menu") {
