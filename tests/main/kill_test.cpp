@@ -93,9 +93,8 @@ TEST(Saving, KillsWhileSavingLoseNoStarAndLeaveEveryFileReadable) {
         ASSERT_EQ(count_files(game.documents), files) << "a draft is left over";
         ASSERT_THAT(game.system.errors, testing::IsEmpty());
     }
-    std::cout << count << " kills, " << in_mid_write
-              << " of them in the middle of a file; the wallet "
-              << "came to " << stars << " stars and lost none\n";
+    std::cout << count << " kills, " << in_mid_write << " of them in the middle of a file; "
+              << "the wallet came to " << stars << " stars and lost none\n";
     EXPECT_GT(in_mid_write, 0);
 }
 

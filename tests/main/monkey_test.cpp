@@ -193,8 +193,8 @@ private:
         return endless;
     }
 
-    /// By the back key, by the way home, or by finishing what the scene is for. There is no scene
-    /// that neither finishing nor the back key leads out of.
+    /// By the back key, by the way home, or by finishing what the scene is for, whichever the lot
+    /// picks: each must lead somewhere from wherever the monkey left the game.
     void finish_or_leave() {
         const std::string scene = player_.scene();
         SCOPED_TRACE("left by the monkey in " + scene);

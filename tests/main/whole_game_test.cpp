@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
-
+#include <iomanip>
 #include <set>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -76,10 +76,14 @@ double heap_in_kib() {
 
 /// Zero where the system does not tell.
 double resident_kib() {
+#ifdef __EMSCRIPTEN__
+    return 0;  // Node makes up a figure
+#else
     long size = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+#endif
 }
 
 /// The most that was in use over some treatments.
@@ -120,9 +124,10 @@ TEST(WholeGame, TreatmentsInARowLeaveNothingBehind) {
     PrintTo(*after_first, &std::cout);
     std::cout << "; after the last, ";
     PrintTo(census, &std::cout);
-    std::cout << "\nover the first " << window << " the heap peaks at " << first.heap
-              << " KiB and the resident memory at " << first.resident << " KiB; over the last "
-              << window << ", at " << last.heap << " and " << last.resident << " KiB\n";
+    std::cout << std::fixed << std::setprecision(0) << "\nover the first " << window
+              << " the heap peaks at " << first.heap << " KiB and the resident memory at "
+              << first.resident << " KiB; over the last " << window << ", at " << last.heap
+              << " and " << last.resident << " KiB\n";
     // Many times what a cure leaves behind, were each to leave a bone or a timer.
     if (count >= 2 * window) {
         EXPECT_LT(last.heap - first.heap, 100) << "KiB";
