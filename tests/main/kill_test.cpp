@@ -2,6 +2,7 @@
 #include "harness/harness.hpp"
 #include "platform/sdl/disk_files.hpp"
 #include "support/faulty_disk.hpp"
+#include "support/long_runs.hpp"
 
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
@@ -60,9 +61,11 @@ std::ptrdiff_t count_files(const std::filesystem::path& folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
-TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
+// DOVRANA_KILLS gives a longer run.
+TEST(Saving, KillsWhileSavingLoseNoStarAndLeaveEveryFileReadable) {
     using testing::AnyOf;
     constexpr int files = 3;
+    const long count = count_from("DOVRANA_KILLS", 500);
     // Files go out a few bytes at a time, so that many a kill finds one half written.
     FaultyDisk disk;
     disk.stutter();
@@ -70,8 +73,9 @@ TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
     Context& context = game.context;
     Random random(1);
     int in_mid_write = 0;
+    int stars = 0;
 
-    for (int kills = 1; kills <= 500; ++kills) {
+    for (long kills = 1; kills <= count; ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kills));
         const int told = kill_while_saving(context, random.real(0, 1.2f));
         in_mid_write += count_files(game.documents) > files ? 1 : 0;
@@ -81,7 +85,7 @@ TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
         context.utils.loadSession();
         Wallet wallet(context);
         wallet.load();
-        const int stars = wallet.get_coins();
+        stars = wallet.get_coins();
         ASSERT_THAT(stars, AnyOf(told, told + 1));
         // A file that could not be read would give its defaults here.
         ASSERT_THAT(context.session.music_index, AnyOf(stars - 1, stars));
@@ -89,7 +93,8 @@ TEST(Saving, FiveHundredKillsLoseNoStarAndLeaveEveryFileReadable) {
         ASSERT_EQ(count_files(game.documents), files) << "a draft is left over";
         ASSERT_THAT(game.system.errors, testing::IsEmpty());
     }
-    std::cout << in_mid_write << " kills came in the middle of a file\n";
+    std::cout << count << " kills, " << in_mid_write << " of them in the middle of a file; "
+              << "the wallet came to " << stars << " stars and lost none\n";
     EXPECT_GT(in_mid_write, 0);
 }
 

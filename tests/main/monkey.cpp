@@ -25,7 +25,7 @@ private:
 
 }  // namespace
 
-void LoopWatch::count(const Audio& audio, Duration step, bool touched) {
+void LoopWatch::count(const Audio& audio, Duration step, bool touched, const Belongs& belongs) {
     // The files that are heard come in the order of their channels.
     const std::vector<std::string> heard = audio.playing();
     auto next = heard.begin();
@@ -40,7 +40,7 @@ void LoopWatch::count(const Audio& audio, Duration step, bool touched) {
         const std::string& path = *next++;
         if (!play || play->path != path) play = Play{path};
         play->heard += step;
-        if (!touched) play->untouched += step;
+        if (!touched && !belongs(path)) play->stray += step;
     }
 }
 
@@ -55,10 +55,10 @@ std::vector<std::string> LoopWatch::repeating(const Audio& audio) {
     return paths;
 }
 
-std::vector<std::string> LoopWatch::untouched_for(Duration limit) const {
+std::vector<std::string> LoopWatch::stray_for(Duration limit) const {
     std::vector<std::string> paths;
     for (const auto& play : plays_) {
-        if (play && play->untouched >= limit) paths.push_back(play->path);
+        if (play && play->stray >= limit) paths.push_back(play->path);
     }
     return paths;
 }
@@ -91,14 +91,20 @@ void Monkey::play(long count, bool stays) {
     for (int finger = 0; finger < fingers; ++finger) touch(TouchPhase::ended, aim(), finger);
 }
 
+bool Monkey::belongs(const std::string& path) const {
+    const std::string name = std::filesystem::path(path).stem();
+    return std::any_of(ambience_.begin(), ambience_.end(), [&](const auto& scene_and_loops) {
+        const auto& [scene, loops] = scene_and_loops;
+        return (scene.empty() || scene == game_.scene()) && loops.contains(name);
+    });
+}
+
 void Monkey::listen() {
-    loops_.count(game_.engine.audio, game_.engine.clock.step(), !fingers_down_.empty());
-    if (stuck_) return;
-    for (const std::filesystem::path file : loops_.untouched_for(longest_sound)) {
-        if (!ambience_.contains(file.stem())) {
-            stuck_ = file.stem().string() + " in " + game_.scene();
-            return;
-        }
+    loops_.count(game_.engine.audio, game_.engine.clock.step(), !fingers_down_.empty(),
+                 [this](const std::string& path) { return belongs(path); });
+    const std::vector<std::string> strays = loops_.stray_for(longest_sound);
+    if (!stuck_ && !strays.empty()) {
+        stuck_ = std::filesystem::path(strays.front()).stem().string() + " in " + game_.scene();
     }
 }
 
@@ -107,9 +113,8 @@ bool Monkey::hears_a_stray(bool repeating) {
     if (!fingers_down_.empty()) return false;
     const std::vector<std::string> heard =
         repeating ? loops_.repeating(game_.engine.audio) : game_.engine.audio.playing();
-    return std::any_of(heard.begin(), heard.end(), [this](const auto& path) {
-        return !ambience_.contains(std::filesystem::path(path).stem());
-    });
+    return std::any_of(heard.begin(), heard.end(),
+                       [this](const std::string& path) { return !belongs(path); });
 }
 
 /// Keeps still while it hears that, but no longer than any single sound lasts.

@@ -7,19 +7,28 @@
 
 namespace dovrana {
 
+/// The loops that a scene plays for as long as it is shown, and not for something that is being
+/// done there, by scene and base name. Those under "" belong to every scene.
+using Ambience = std::map<std::string, std::set<std::string>, std::less<>>;
+
 /// Follows every play of a sound: how long it has been heard, and how long of that no finger was
-/// down. A tool's sound ends when it is let go of, so only what belongs to the scene should repeat
-/// for long while nothing is touched.
+/// down while the scene shown did not own it. A tool's sound ends when it is let go of, and a
+/// scene's loops end with its visit, so only what belongs to the scene shown should repeat for long
+/// while nothing is touched.
 class LoopWatch {
 public:
+    /// Whether the scene shown owns the file at that path.
+    using Belongs = std::function<bool(const std::string& path)>;
+
     /// Counts one frame that has just run.
-    void count(const Audio& audio, Duration step, bool touched);
+    void count(const Audio& audio, Duration step, bool touched, const Belongs& belongs);
 
     /// The files of the plays that have gone on for longer than the file itself.
     std::vector<std::string> repeating(const Audio& audio);
 
-    /// The files of the plays that have gone on untouched for at least that long.
-    std::vector<std::string> untouched_for(Duration limit) const;
+    /// The files of the plays that have gone on untouched, in scenes that do not own them, for at
+    /// least that long.
+    std::vector<std::string> stray_for(Duration limit) const;
 
     void clear() { plays_ = {}; }
 
@@ -27,7 +36,7 @@ private:
     struct Play {
         std::string path;
         Duration heard{};
-        Duration untouched{};
+        Duration stray{};
     };
 
     Duration length_of(const Audio& audio, const std::string& path);
@@ -40,13 +49,15 @@ private:
 /// the answers of servers come in the same order.
 class Monkey {
 public:
-    /// What plays on for longer than any single sound while nobody touches the screen, and does not
-    /// belong to the scene, it reports as stuck.
+    /// What plays on for longer than any single sound while nobody touches the screen, in a scene
+    /// that does not own it, it reports as stuck.
     static constexpr Duration longest_sound = 12s;
 
-    /// `ambience` holds the base names of the loops that belong to a scene.
-    Monkey(Harness& game, std::uint64_t seed, std::set<std::string> ambience)
+    Monkey(Harness& game, std::uint64_t seed, Ambience ambience)
         : game_(game), random_(seed), ambience_(std::move(ambience)) {}
+
+    /// Whether the scene shown owns the sound at that path.
+    bool belongs(const std::string& path) const;
 
     /// Sends at least so many events, or fewer if an error line comes or a sound is stuck, and
     /// takes its fingers off. One that `stays` keeps off the ways out, and so gets deeper into a
@@ -94,7 +105,7 @@ private:
 
     Harness& game_;
     Random random_;
-    const std::set<std::string> ambience_;
+    const Ambience ambience_;
     long events_ = 0;
     bool stays_ = false;
     std::set<int> fingers_down_;

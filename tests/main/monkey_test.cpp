@@ -6,6 +6,7 @@
 #include "moves/plays.hpp"
 #include "moves/treatments.hpp"
 #include "moves/visits.hpp"
+#include "support/long_runs.hpp"
 
 #include <set>
 
@@ -16,13 +17,12 @@ constexpr std::array targets{Target::play, Target::amazon, Target::itunes, Targe
 constexpr ScreenSize screens[] = {{640, 1136},  {320, 480},  {1536, 2048},
                                   {1080, 2400}, {800, 1280}, {900, 900}};
 
-/// The loops that belong to a scene, and not to something that is being done.
-const std::set<std::string> ambience{"bg_music", "pollen_amb", "sea_conveyor_loop", "bee_fly"};
-
-long number_from(const char* variable, long otherwise) {
-    const char* text = std::getenv(variable);
-    return text ? std::stol(text) : otherwise;
-}
+/// The music goes on across every scene; the rest ends with the visit of the scene that plays it.
+const Ambience ambience{{"", {"bg_music"}},
+                        {"minigame_bee", {"pollen_amb"}},
+                        {"minigame_butterfly", {"pollen_amb"}},
+                        {"minigame_seafood", {"sea_conveyor_loop"}},
+                        {"doctors_office_bee", {"bee_fly"}}};
 
 bool is_minigame(std::string_view scene) {
     return scene.starts_with("minigame_");
@@ -68,6 +68,9 @@ public:
 
     long events() const { return monkey_.events(); }
 
+    /// What is alive backstage before the first round, and after the last.
+    std::pair<Census, Census> censuses() const { return {clean_, left_}; }
+
     Meetings meetings() const {
         return {monkey_.seen(), house_ads_shown_, house_ads_closed_, closed_by_the_monkey_};
     }
@@ -88,15 +91,16 @@ public:
 
         // A change that was under way may bring an alert, and an answer may bring a change.
         answer_alerts(player_);
-        EXPECT_THAT(endless_sounds(), testing::IsSubsetOf(ambience)) << "in " << player_.scene();
+        EXPECT_THAT(strays(endless_sounds()), testing::IsEmpty()) << "in " << player_.scene();
         answer_alerts(player_);
         EXPECT_FALSE(player_.engine.stage.focus()) << "in " << player_.scene();
         close_house_ad();
         finish_or_leave();
         close_house_ad();  // the way may have led through the reception
 
-        EXPECT_EQ(count_leftovers(), clean_);
-        EXPECT_THAT(endless_sounds(), testing::IsSubsetOf({"bg_music"}));
+        left_ = count_leftovers();
+        EXPECT_EQ(left_, clean_);
+        EXPECT_THAT(endless_sounds(), testing::IsSubsetOf(ambience.at("")));
         EXPECT_THAT(std::exchange(player_.system.errors, {}), testing::IsEmpty());
         player_.system.printed.clear();
     }
@@ -169,6 +173,12 @@ private:
                   random_.between(in_puzzle ? 20 : 1, 200));
     }
 
+    /// Those that the scene shown does not own.
+    std::set<std::string> strays(std::set<std::string> names) const {
+        std::erase_if(names, [this](const std::string& name) { return monkey_.belongs(name); });
+        return names;
+    }
+
     /// What plays without a break while nothing is touched, for longer than any single sound.
     std::set<std::string> endless_sounds() {
         std::set<std::string> endless;
@@ -183,10 +193,14 @@ private:
         return endless;
     }
 
+    /// By the back key, by the way home, or by finishing what the scene is for, whichever the lot
+    /// picks: each must lead somewhere from wherever the monkey left the game.
     void finish_or_leave() {
         const std::string scene = player_.scene();
         SCOPED_TRACE("left by the monkey in " + scene);
-        const bool finishes = random_.between(1, 4) > 1;
+        const int way = random_.between(1, 4);
+        if (way == 1 && leaves_by_back_key()) return;
+        const bool finishes = way > 2;
         if (is_room(scene) && finishes) {
             const int stars = player_.saved_stars();
             cure_patient(player_);
@@ -198,6 +212,30 @@ private:
         } else {
             go_home(player_);
         }
+    }
+
+    /// Presses it as a child would, again and again, where the system has one. It leads out of
+    /// every room and minigame. The menu keeps the game open, and the reception goes home only
+    /// until its patient's bubble has been touched, after which the child is to pick a door.
+    bool leaves_by_back_key() {
+        if (!player_.context.is_back_key({"back", KeyPhase::down})) return false;
+        const std::string from = player_.scene();
+        const auto has_left = [&] { return player_.scene() != from; };
+        for (int presses = 0; presses < 6 && !has_left(); ++presses) {
+            answer_alerts(player_);
+            close_house_ad();
+            player_.back();
+            player_.wait_until(has_left, 1500ms);
+        }
+        if (is_room(from) || is_minigame(from)) {
+            EXPECT_TRUE(has_left()) << "the back key is stuck";
+        } else if (from == "menu") {
+            EXPECT_FALSE(has_left()) << "the back key leaves the menu";
+        }
+        if (!has_left()) return false;
+        await_scene(player_, std::string(player_.scene()));
+        close_house_ad();
+        return true;
     }
 
     /// The ad mediator's timers come and go by its own clock: one for each of its units at most.
@@ -223,6 +261,7 @@ private:
     Monkey monkey_;
     Random random_;
     Census clean_;
+    Census left_;           // after the last round
     bool playing_ = false;  // the monkey is
     int house_ads_loaded_ = 0;
     int house_ads_shown_ = 0;
@@ -244,13 +283,14 @@ class MonkeyTest : public testing::TestWithParam<std::string> {};
 // DOVRANA_MONKEY_EVENTS is shared out among all the scenes; DOVRANA_MONKEY_SEED gives another run.
 TEST_P(MonkeyTest, BreaksNothing) {
     constexpr int stages = 3;
-    const long share = number_from("DOVRANA_MONKEY_EVENTS", 20'000) / std::ssize(all_scenes()) /
+    const long share = count_from("DOVRANA_MONKEY_EVENTS", 20'000) / std::ssize(all_scenes()) /
                        std::ssize(targets);
     const long longest = std::min(share / stages * 2, 2000L);
-    Random random(number_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
+    Random random(count_from("DOVRANA_MONKEY_SEED", 1) * 100 + GetParam().size());
     int screen = random.between(0, 100);
     long events = 0;
     Meetings met;
+    std::optional<std::pair<Census, Census>> censuses;
 
     for (const Target target : targets) {
         const auto seed = static_cast<std::uint64_t>(random.between(0, 1'000'000));
@@ -265,14 +305,20 @@ TEST_P(MonkeyTest, BreaksNothing) {
             if (HasFailure()) FAIL() << "the screen is in " << cage.take_picture();
         }
         events += cage.events();
+        censuses = cage.censuses();
         const Meetings meetings = cage.meetings();
         met.seen.insert(meetings.seen.begin(), meetings.seen.end());
         met.house_ads_shown += meetings.house_ads_shown;
         met.house_ads_closed += meetings.house_ads_closed;
         met.closed_by_the_monkey += meetings.closed_by_the_monkey;
     }
-    std::cout << events << " events, " << met.house_ads_shown << " house ads, "
-              << met.closed_by_the_monkey << " of them closed by the monkey\n";
+    std::cout << GetParam() << ": " << events << " events on " << targets.size() << " targets, "
+              << met.house_ads_shown << " house ads, " << met.closed_by_the_monkey
+              << " of them closed by the monkey; on the last target, before the first round ";
+    PrintTo(censuses->first, &std::cout);
+    std::cout << ", after the last ";
+    PrintTo(censuses->second, &std::cout);
+    std::cout << "\n";
 
     // Where the game surely shows them, the monkey must have met them.
     if (GetParam() == "menu") {

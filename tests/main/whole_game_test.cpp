@@ -1,10 +1,14 @@
 #include "clinic/reception/doors.hpp"
 #include "moves/treatments.hpp"
 #include "moves/visits.hpp"
+#include "support/long_runs.hpp"
 #include "support/without_ads.hpp"
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iomanip>
 #include <set>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -70,26 +74,64 @@ double heap_in_kib() {
     return static_cast<double>(bytes) / 1024;
 }
 
-TEST(WholeGame, TwoHundredTreatmentsInARowLeaveNothingBehind) {
-    constexpr int count = 200;
+/// Zero where the system does not tell.
+double resident_kib() {
+#ifdef __EMSCRIPTEN__
+    return 0;  // Node makes up a figure
+#else
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+#endif
+}
+
+/// The most that was in use over some treatments.
+struct Peaks {
+    double heap = 0;
+    double resident = 0;
+
+    void take() {
+        heap = std::max(heap, heap_in_kib());
+        resident = std::max(resident, resident_kib());
+    }
+};
+
+// DOVRANA_TREATMENTS gives a longer run.
+TEST(WholeGame, TreatmentsInARowLeaveNothingBehind) {
+    const long count = count_from("DOVRANA_TREATMENTS", 200);
+    // The caches fill and are trimmed, so it is the peaks of the first treatments and of the last
+    // that are compared, once the caches have had time to fill.
+    constexpr long window = 100;
     Player player(without_ads(visit(reception_scene)));
     std::optional<Census> after_first;
-    // The caches fill and are trimmed, so it is the peaks of the two halves that are compared.
-    std::array<double, 2> peaks{};
+    Census census;
+    Peaks first;
+    Peaks last;
 
-    for (int done = 1; done <= count; ++done) {
+    for (long done = 1; done <= count; ++done) {
         jump_to(player, treatments()[done % treatments().size()].scene);
         cure_patient(player);
-        const Census census = census_backstage(player);
+        census = census_backstage(player);
         if (!after_first) after_first = census;
         ASSERT_EQ(census, after_first) << "after treatment " << done;
         player.system.printed.clear();
-        double& peak = peaks[done <= count / 2 ? 0 : 1];
-        peak = std::max(peak, heap_in_kib());
+        if (done <= window) first.take();
+        if (done > count - window) last.take();
     }
     EXPECT_EQ(player.saved_stars(), 10 + count);
-    std::cout << "the heap peaks at " << peaks[0] << " KiB, then at " << peaks[1] << "\n";
-    EXPECT_LT(peaks[1] - peaks[0], count / 2) << "a KiB for each treatment";
+    std::cout << count << " treatments; after the first, ";
+    PrintTo(*after_first, &std::cout);
+    std::cout << "; after the last, ";
+    PrintTo(census, &std::cout);
+    std::cout << std::fixed << std::setprecision(0) << "\nover the first " << window
+              << " the heap peaks at " << first.heap << " KiB and the resident memory at "
+              << first.resident << " KiB; over the last " << window << ", at " << last.heap
+              << " and " << last.resident << " KiB\n";
+    // Many times what a cure leaves behind, were each to leave a bone or a timer.
+    if (count >= 2 * window) {
+        EXPECT_LT(last.heap - first.heap, 100) << "KiB";
+    }
 }
 
 }  // namespace
