@@ -187,7 +187,7 @@ void measure_footprints() {
     report("peak memory over the reference: menu", game.memory_at_start - bare.memory_at_end, 45,
            "MiB");
     report("peak memory over the reference: every scene", game.memory_at_end - bare.memory_at_end,
-           100, "MiB");
+           60, "MiB");
 }
 
 void measure_frames() {
