@@ -196,7 +196,7 @@ void measure_footprints() {
     report("peak memory over the reference: menu", game.memory_at_start - bare.memory_at_end, 45,
            "MiB");
     report("peak memory over the reference: every scene", game.memory_at_end - bare.memory_at_end,
-           100, "MiB");
+           60, "MiB");
 }
 
 /// Starts programs as a person does, in a window on the X display that DISPLAY names, and tells

@@ -22,7 +22,7 @@ set(web_exports _main _malloc _free _dovrana_look _dovrana_frames _dovrana_page
     _dovrana_pass_events _dovrana_back _dovrana_foresight _dovrana_start_workers)
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
-    -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
     -sFORCE_FILESYSTEM=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
@@ -31,10 +31,12 @@ target_link_options(dovrana PRIVATE
 add_dependencies(dovrana resources)
 
 # The page's picture workers: the desktop's decoder in Web Workers, which read pictures ahead.
+# Each starts small and grows for the pictures it decodes; the page ends one that has grown large.
 add_executable(picture_worker src/platform/web/decoder/picture_worker.cpp)
 target_link_libraries(picture_worker PRIVATE dovrana_sdl PkgConfig::SDL)
 target_link_options(picture_worker PRIVATE
-    -sENVIRONMENT=worker -sBUILD_AS_WORKER=1 -sALLOW_MEMORY_GROWTH=1 --no-entry
+    -sENVIRONMENT=worker -sBUILD_AS_WORKER=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=2MB
+    -sTOTAL_STACK=256KB --no-entry
     -sEXPORTED_FUNCTIONS=_dovrana_decode_picture,_malloc,_free)
 
 set(site_dir ${CMAKE_BINARY_DIR}/site)

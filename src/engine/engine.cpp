@@ -85,6 +85,7 @@ const DrawList& Engine::paint() {
 void Engine::settle() {
     scenes.update();
     stage.free_the_dead();
+    pictures.trim();
 }
 
 void Engine::shut_down() {

@@ -35,6 +35,10 @@ public:
 
     std::size_t bytes() const;
 
+    /// Lets go of what the budget has no room for, as `load` does. Called when the frame's dead
+    /// nodes have gone, since pictures that a left scene held are no longer in use then.
+    void trim() { make_room(0); }
+
 private:
     struct Entry {
         std::shared_ptr<const Picture> picture;

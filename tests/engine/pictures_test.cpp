@@ -37,6 +37,18 @@ TEST_F(PicturesTest, TheCacheLetsGoOfTheOldestPictureThatIsNotInUse) {
     EXPECT_EQ(engine.pictures.bytes(), engine.pictures.budget);
 }
 
+TEST_F(PicturesTest, APictureThatALeftSceneHeldGoesAtTheEndOfTheFrameIfTheBudgetIsFull) {
+    write_image("left.png", 10, 10, colors::red);
+    engine.pictures.budget = 0;
+    Image& image = root.new_image("left.png", {10, 10});
+    const std::weak_ptr<const Picture> picture = engine.pictures.load("left.png");
+    image.destroy();
+    EXPECT_FALSE(picture.expired());
+    frame();
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(engine.pictures.bytes(), 0u);
+}
+
 /// A game that reads pictures ahead and keeps none that is neither in use nor expected.
 class ReadingAheadTest : public EngineTest {
 protected:

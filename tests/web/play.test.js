@@ -40,6 +40,19 @@ for (const [name, device] of Object.entries(devices)) {
             assert.equal(await until('the star counter', () => game.stars()), settled);
         });
 
+        test('no picture worker keeps the memory that a large picture made it grow to', async () => {
+            await game.awaitScene('scene_reception');
+            // The reception's patients are the largest pictures that the menu reads ahead.
+            const limit = 8 * 1024 * 1024;
+            const sizes = () => Promise.all(game.page.workers().map((worker) =>
+                worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0)));
+            const settled = await until('the picture workers to be idle and small', async () => {
+                const now = await sizes();
+                return now.some((bytes) => bytes > 0) && now.every((bytes) => bytes <= limit) && now;
+            }, 30);
+            assert.ok(settled.length <= 3, `${settled.length} workers`);
+        });
+
         test("the patient's door leads to its minigame, and the back key and the browser's back lead home", async () => {
             await game.awaitScene('scene_reception');
             await enterWantedDoor(game);

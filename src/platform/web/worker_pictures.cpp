@@ -24,8 +24,7 @@ WorkerPictures::WorkerPictures(const BrowserFiles& files, std::string script, in
 void WorkerPictures::start() {
     if (!lanes_.empty()) return;
     for (int i = 0; i < workers_; ++i) {
-        lanes_.push_back(
-            std::make_unique<Lane>(Lane{this, emscripten_create_worker(script_.c_str()), {}}));
+        lanes_.push_back(std::make_unique<Lane>(Lane{this, create_worker(), {}}));
     }
     for (const auto& lane : lanes_) feed(*lane);
 }
@@ -103,17 +102,28 @@ void WorkerPictures::answer(char* data, int size, void* place) {
     Lane& lane = *static_cast<Lane*>(place);
     if (!lane.job) return;
     Job& job = *lane.job;
-    if (data && size > 0) return receive(job, data, static_cast<std::size_t>(size));
+    if (size != sizeof(WorkerHeap)) return receive(job, data, static_cast<std::size_t>(size));
     // The last answer: the pixels are whole, or there are none.
     job.done = true;
     if (job.received != job.bitmap.pixels.size() * sizeof(Pixel)) job.bitmap = {};
     lane.job.reset();
+    WorkerHeap heap{};
+    std::memcpy(&heap, data, sizeof heap);
+    if (heap.bytes > worker_heap_limit) {
+        // Its memory cannot shrink: a fresh worker starts small.
+        emscripten_destroy_worker(lane.worker);
+        lane.worker = lane.owner->create_worker();
+    }
     lane.owner->feed(lane);
+}
+
+int WorkerPictures::create_worker() const {
+    return emscripten_create_worker(script_.c_str());
 }
 
 void WorkerPictures::receive(Job& job, const char* data, std::size_t size) {
     PiecePrefix prefix{};
-    if (size < sizeof prefix) return;
+    if (!data || size < sizeof prefix) return;
     std::memcpy(&prefix, data, sizeof prefix);
     const auto [width, height, offset] = prefix;
     if (width <= 0 || height <= 0 || width > Codecs::max_image_side ||

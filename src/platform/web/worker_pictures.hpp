@@ -12,7 +12,8 @@ namespace dovrana::web {
 
 /// Reads pictures ahead in Web Workers that run the desktop's decoder, one file at a time each.
 /// Their answers come between the page's frames. A picture whose file has not arrived yet waits
-/// for it: reading ahead never fetches.
+/// for it: reading ahead never fetches. A worker's memory only grows, so one that a large picture
+/// has grown beyond `worker_heap_limit` is ended once it has answered, and a fresh one goes on.
 class WorkerPictures : public ImageReadAhead {
 public:
     /// `script` is the worker's, beside the page; `workers` at least 1. Until `start`, wishes
@@ -48,7 +49,11 @@ private:
         std::shared_ptr<Job> job;  // null while idle
     };
 
+    /// Beyond this a worker's memory is more than most pictures need; bytes.
+    static constexpr int worker_heap_limit = 8 << 20;
+
     static void answer(char* data, int size, void* lane);
+    int create_worker() const;
     static void receive(Job& job, const char* data, std::size_t size);
     void feed(Lane& lane);
     /// Feeds the idle workers again soon, for pictures whose files have not arrived.

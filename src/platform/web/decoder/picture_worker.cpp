@@ -5,6 +5,7 @@
 #include "platform/sdl/image_decoder.hpp"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,5 +32,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dovrana_decode_picture(char* data, int size
             emscripten_worker_respond_provisionally(piece.data(), static_cast<int>(piece.size()));
         }
     }
-    emscripten_worker_respond(nullptr, 0);
+    dovrana::web::WorkerHeap heap{static_cast<std::int32_t>(emscripten_get_heap_size())};
+    emscripten_worker_respond(reinterpret_cast<char*>(&heap), sizeof heap);
 }
