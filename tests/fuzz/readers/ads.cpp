@@ -2,6 +2,8 @@
 #include "fuzz/readers/plays.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace dovrana::fuzz {
 namespace {
 
@@ -120,6 +122,12 @@ bool show_house_ad(Run& run, Wait wait) {
     return shown;
 }
 
+/// A template that an earlier ad left, which spares the request unless the creative needs a newer.
+void keep_template(Sandbox& sandbox) {
+    sandbox.files.documents["xpcache/tall"] =
+        nlohmann::json::parse(usual_template)["template"].dump();
+}
+
 /// The images of an ad come one a frame, and then its timers have their time.
 void settle_house_ad(Bench& bench, Duration time) {
     bench.settle(8);
@@ -143,6 +151,7 @@ bool play_ad_state(Sandbox& sandbox) {
 bool play_house_creative(Sandbox& sandbox) {
     auto& bodies = sandbox.http.bodies;
     bodies.emplace(bodies.begin(), "&tpl=", usual_template);
+    keep_template(sandbox);
     Run run(sandbox);
     return show_house_ad(run, [&run](Duration time) { run.wait(time); });
 }
@@ -172,6 +181,7 @@ bool probe_ad_state(Bench& bench) {
 bool probe_house_creative(Bench& bench) {
     auto& bodies = bench.sandbox.http.bodies;
     bodies.emplace(bodies.begin(), "&tpl=", usual_template);
+    keep_template(bench.sandbox);
     return show_house_ad(bench.run, [&bench](Duration time) { settle_house_ad(bench, time); });
 }
 
