@@ -10,7 +10,8 @@ namespace dovrana::fuzz {
 class Bench;
 class Sandbox;
 
-/// Between the parts of an input. A part that is left off is a missing file or a silent server.
+/// Between the parts of an input. A part that is left off is a missing file or a silent server. An
+/// answer may start with a status line (see `status_of`).
 inline constexpr std::string_view part_separator = "\n---\n";
 
 /// Where a part of an input goes.
