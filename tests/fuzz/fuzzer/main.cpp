@@ -2,6 +2,7 @@
 
 #include "fuzz/fuzzer/json_mutator.hpp"
 #include "fuzz/fuzzer/png_checksums.hpp"
+#include "fuzz/readers/bench.hpp"
 #include "fuzz/readers/readers.hpp"
 
 #include <algorithm>
@@ -27,9 +28,12 @@ const Reader& chosen_reader() {
 
 }  // namespace
 
+/// The game starts once for each kind of device; the inputs go to the reader alone.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const Reader& reader = chosen_reader();
-    const Outcome outcome = feed(reader, {data, size});
+    static Benches benches;
+    const std::string_view input(data, size);
+    const Outcome outcome = feed_directly(benches.for_input(input), reader, input);
     for (const std::string& fault : outcome.faults) std::cerr << "fault: " << fault << '\n';
     if (!outcome.faults.empty()) std::abort();
     return 0;

@@ -1,5 +1,8 @@
+#include "fuzz/readers/bench.hpp"
 #include "fuzz/readers/plays.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace dovrana::fuzz {
 namespace {
@@ -55,13 +58,15 @@ std::unique_ptr<ProviderLibrary> make_obliging(std::string_view key, Context& co
 }
 
 /// Whether an interstitial was shown for the hook "fuzz", which only an input can allow.
-bool run_mediator(Sandbox& sandbox, const ProviderFactory& factory) {
-    Run run(sandbox);
-    LibAds ads(run.context, factory);
+/// Each round starts with `wait` and ends with `pass`, which moves the clock on by two minutes.
+/// The second round finds the ads that the first preloaded.
+template <class Wait, class Pass>
+bool mediate(Context& context, const ProviderFactory& factory, int rounds, Wait wait, Pass pass) {
+    LibAds ads(context, factory);
     ads.init();
     bool shown = false;
-    for (int round = 0; round < 3; ++round) {
-        run.wait(1500ms);
+    for (int round = 0; round < rounds; ++round) {
+        wait();
         shown = ads.show_interstitial("fuzz") || shown;
         ads.change_scene("change_scene");
         if (ads.is_video_ready("gift")) ads.show_video("gift");
@@ -69,9 +74,26 @@ bool run_mediator(Sandbox& sandbox, const ProviderFactory& factory) {
         ads.show_panel();
         ads.preload_interstitial();
         ads.preload_video();
-        sandbox.system.pass(2min);
+        pass(2min);
     }
     return shown;
+}
+
+bool run_mediator(Sandbox& sandbox, const ProviderFactory& factory) {
+    Run run(sandbox);
+    return mediate(
+        run.context, factory, 3, [&run] { run.wait(1500ms); },
+        [&sandbox](Duration time) { sandbox.system.pass(time); });
+}
+
+/// With ads that come at once. The ads are preloaded a second after the settings have come.
+bool probe_mediator(Bench& bench) {
+    const auto wait = [&bench] {
+        bench.settle(2);
+        bench.settle(11, Clock::longest_step);
+    };
+    return mediate(bench.context, make_obliging, 1, wait,
+                   [&bench](Duration time) { bench.pass(time); });
 }
 
 /// First with the real networks, which have no ad here, and then from what that run has left.
@@ -80,22 +102,36 @@ bool run_mediator_twice(Sandbox& sandbox) {
     return run_mediator(sandbox, make_obliging);
 }
 
-bool show_house_ad(Sandbox& sandbox) {
-    Run run(sandbox);
+/// `wait(time)` lets the frames of that time go by.
+template <class Wait>
+bool show_house_ad(Run& run, Wait wait) {
+    Sandbox& sandbox = run.sandbox;
     LibAdsUtils lib_ads_utils(run.context);
     const auto provider = make_provider("tovaro", run.context, lib_ads_utils);
     const Hook hook{.pid = "7"};
     provider->init({});
     provider->perform(AdOperation::load_interstitial, hook);
-    run.wait(1s);
+    wait(1s);
     provider->perform(AdOperation::show_interstitial, hook);
     const bool shown = run.shows("bg.png");
 
-    run.wait(1100ms);
+    wait(1100ms);
     run.tap_around();
     run.back();
     sandbox.expect(!run.context.KEY_EVENT_BLOCKED && !run.shows("xpcache/"), "the ad won't close");
     return shown;
+}
+
+/// A template that an earlier ad left, which spares the request unless the creative needs a newer.
+void keep_template(Sandbox& sandbox) {
+    sandbox.files.documents["xpcache/tall"] =
+        nlohmann::json::parse(usual_template)["template"].dump();
+}
+
+/// The images of an ad come one a frame, and then its timers have their time.
+void settle_house_ad(Bench& bench, Duration time) {
+    bench.settle(8);
+    bench.settle(static_cast<int>(time / Clock::longest_step), Clock::longest_step);
 }
 
 }  // namespace
@@ -115,12 +151,43 @@ bool play_ad_state(Sandbox& sandbox) {
 bool play_house_creative(Sandbox& sandbox) {
     auto& bodies = sandbox.http.bodies;
     bodies.emplace(bodies.begin(), "&tpl=", usual_template);
-    return show_house_ad(sandbox);
+    keep_template(sandbox);
+    Run run(sandbox);
+    return show_house_ad(run, [&run](Duration time) { run.wait(time); });
 }
 
 bool play_house_template(Sandbox& sandbox) {
     sandbox.http.bodies.emplace_back("?o=", usual_creative);
-    return show_house_ad(sandbox);
+    Run run(sandbox);
+    return show_house_ad(run, [&run](Duration time) { run.wait(time); });
+}
+
+bool probe_ad_settings(Bench& bench) {
+    bench.sandbox.files.documents["adid.json"] = R"({"adid": "known"})";
+    const bool shown = probe_mediator(bench);
+    // The real networks, which have no ad here, are started from the settings that were kept.
+    LibAds ads(bench.context, make_provider);
+    ads.init();
+    bench.settle(2);
+    return shown;
+}
+
+bool probe_ad_state(Bench& bench) {
+    bench.sandbox.files.documents["lib_ads_settings.json"] = usual_settings;
+    probe_mediator(bench);
+    return LibAdsUtils(bench.context).load_adid().has_value();
+}
+
+bool probe_house_creative(Bench& bench) {
+    auto& bodies = bench.sandbox.http.bodies;
+    bodies.emplace(bodies.begin(), "&tpl=", usual_template);
+    keep_template(bench.sandbox);
+    return show_house_ad(bench.run, [&bench](Duration time) { settle_house_ad(bench, time); });
+}
+
+bool probe_house_template(Bench& bench) {
+    bench.sandbox.http.bodies.emplace_back("?o=", usual_creative);
+    return show_house_ad(bench.run, [&bench](Duration time) { settle_house_ad(bench, time); });
 }
 
 }  // namespace dovrana::fuzz

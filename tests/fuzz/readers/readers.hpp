@@ -7,9 +7,11 @@
 
 namespace dovrana::fuzz {
 
+class Bench;
 class Sandbox;
 
-/// Between the parts of an input. A part that is left off is a missing file or a silent server.
+/// Between the parts of an input. A part that is left off is a missing file or a silent server. An
+/// answer may start with a status line (see `status_of`).
 inline constexpr std::string_view part_separator = "\n---\n";
 
 /// Where a part of an input goes.
@@ -27,6 +29,9 @@ struct Reader {
 
     /// Does with the data all that the game would. True when it was found good and put to use.
     bool (*play)(Sandbox&);
+
+    /// Only the reader, on a game that started before: quick enough to fuzz. True as for `play`.
+    bool (*probe)(Bench&);
 };
 
 struct Outcome {
@@ -39,6 +44,10 @@ std::span<const Reader> readers();
 /// One more than there are separators.
 std::vector<std::string> parts_of(std::string_view input);
 
+/// On a game of its own.
 Outcome feed(const Reader& reader, std::string_view input);
+
+/// To the reader's probe, after the bench is reset.
+Outcome feed_directly(Bench& bench, const Reader& reader, std::string_view input);
 
 }  // namespace dovrana::fuzz

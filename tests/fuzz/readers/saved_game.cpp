@@ -2,8 +2,11 @@
 #include "clinic/reception/schedule.hpp"
 #include "clinic/star_counter.hpp"
 #include "clinic/title/title_parts.hpp"
+#include "fuzz/readers/bench.hpp"
 #include "fuzz/readers/plays.hpp"
 #include "toolkit/stored_values.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace dovrana::fuzz {
 namespace {
@@ -47,7 +50,21 @@ bool play_saved_game(Sandbox& sandbox, Look look) {
     return used;
 }
 
+/// What the game saves of a table that it has read, it reads back.
+bool reread_table(Sandbox& sandbox, Context& context) {
+    const auto table = context.utils.loadTable("table.json");
+    if (!table) return false;
+    const bool saved = context.utils.saveTable(*table, "table.json");
+    sandbox.expect(saved && context.utils.loadTable("table.json"), "a table not read back");
+    return true;
+}
+
 }  // namespace
+
+bool play_table(Sandbox& sandbox) {
+    Run run(sandbox);
+    return reread_table(sandbox, run.context);
+}
 
 bool play_session(Sandbox& sandbox) {
     return play_saved_game(
@@ -85,6 +102,75 @@ bool play_vacation(Sandbox& sandbox) {
     sandbox.files.documents["session.dat"] = R"({"vacation_suggestions": [1, 2, 3]})";
     return play_saved_game(
         sandbox, [](const Clinic& clinic) { return rotate_out_of_office(clinic.context) == 2; });
+}
+
+}  // namespace dovrana::fuzz
+
+namespace dovrana::fuzz {
+namespace {
+
+/// Whatever a file held, what the game saves of it is read back as it was saved.
+void expect_saved_as_read(Bench& bench) {
+    Context& context = bench.context;
+    auto& documents = bench.sandbox.files.documents;
+    context.utils.saveSession();
+    const std::string saved = documents.at("session.dat");
+    context.utils.loadSession();
+    context.utils.saveSession();
+    bench.sandbox.expect(documents.at("session.dat") == saved, "not read as it was saved");
+}
+
+}  // namespace
+
+bool probe_table(Bench& bench) {
+    return reread_table(bench.sandbox, bench.context);
+}
+
+bool probe_session(Bench& bench) {
+    Context& context = bench.context;
+    context.utils.loadSession();
+    const bool used = !context.session.suggestions.empty();
+    const int out = rotate_out_of_office(context);
+    bench.sandbox.expect(out >= 1 && out <= 3, "a door that is not there");
+    expect_saved_as_read(bench);
+    return used;
+}
+
+bool probe_coins(Bench& bench) {
+    Wallet wallet(bench.context);
+    wallet.load();
+    const int coins = wallet.get_coins();
+    bench.sandbox.expect(coins >= 0 && coins <= Wallet::max_coins, "stars out of range");
+    wallet.give_coins(1);
+
+    Wallet again(bench.context);
+    again.load();
+    bench.sandbox.expect(again.get_coins() > coins || coins == Wallet::max_coins, "a star is lost");
+    return coins > Wallet::starting_coins;
+}
+
+bool probe_options(Bench& bench) {
+    Database& database = bench.context.database;
+    const bool had_gift = database.getGift().has_value();
+    database.new_record();
+    const auto [choice, since] = database.getRateDialog();
+
+    const UnixTime date = bench.context.now();
+    database.setGift(date);
+    bench.sandbox.expect(database.getGift() == date, "the gift's date is lost");
+    const auto rate_dialog = database.getRateDialog();
+    bench.sandbox.expect(rate_dialog.choice == choice && rate_dialog.date == since,
+                         "the rate dialog's record is lost");
+    return had_gift;
+}
+
+bool probe_vacation(Bench& bench) {
+    Context& context = bench.context;
+    context.session.vacation_suggestions = {1, 2, 3};
+    const int out = rotate_out_of_office(context);
+    bench.sandbox.expect(out >= 1 && out <= 3, "a door that is not there");
+    bench.sandbox.expect(context.load_save.Load("last_vac.dat").has_value(), "no stamp kept");
+    return out == 2;
 }
 
 }  // namespace dovrana::fuzz

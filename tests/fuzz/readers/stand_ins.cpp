@@ -105,13 +105,28 @@ std::vector<Http::Answer> CannedHttp::poll() {
 }
 
 HttpResponse CannedHttp::response_to(const HttpRequest& request) const {
-    for (const auto& [fragment, body] : bodies) {
+    for (const auto& [fragment, canned] : bodies) {
         if (request.url.find(fragment) == std::string::npos) continue;
+        auto [status, body] = status_of(canned);
+        if (status == 0) return {.error = "connection refused"};
         if (body.size() > request.max_bytes) return {.error = "too many bytes"};
         const char* type = fragment == ".png" ? "image/png" : "application/json";
-        return {.status = 200, .headers = {{"content-type", type}}, .body = body};
+        return {.status = status, .headers = {{"content-type", type}}, .body = std::string(body)};
     }
     return {.error = "no such host"};
+}
+
+std::pair<int, std::string_view> status_of(std::string_view canned) {
+    constexpr std::string_view mark = "status ";
+    constexpr std::size_t digits = 3;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool has_status =
+        canned.starts_with(mark) && canned.size() > mark.size() + digits &&
+        canned[mark.size() + digits] == '\n' &&
+        std::all_of(canned.begin() + mark.size(), canned.begin() + mark.size() + digits, is_digit);
+    if (!has_status) return {200, canned};
+    return {std::stoi(std::string(canned.substr(mark.size(), digits))),
+            canned.substr(mark.size() + digits + 1)};
 }
 
 std::optional<Bitmap> QuickCodecs::decode_image(std::string_view bytes) {

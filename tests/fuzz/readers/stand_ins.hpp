@@ -39,6 +39,10 @@ private:
     std::set<std::string, std::less<>> directories_;
 };
 
+/// Of a canned answer that starts with a line "status NNN", that status and the rest; of any other,
+/// 200 and the whole. The status 000 stands for a server that cannot be reached.
+std::pair<int, std::string_view> status_of(std::string_view canned);
+
 /// Answers at the next poll, by a fragment of the address. Of several that fit, the first counts.
 class CannedHttp : public Http {
 public:
