@@ -320,7 +320,8 @@ async function treatPatient(game, finger, reached) {
 }
 
 // A visitor treats patients until every room has shown its win card, in its own walk or an
-// earlier visitor's, and at least one patient; six at most, as a patient may ask for a door again.
+// earlier visitor's, and at least one patient; six at most. After a start the first patient asks
+// for a door of its own, and then each door comes once in a round of four: five patients see all.
 const patientsAtMost = 6;
 
 // One fresh visitor: the menu, the reception, and its patients. Adds what it saw to `scenes`, what
