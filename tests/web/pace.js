@@ -280,8 +280,10 @@ async function winMinigame(game, minigame, finger) {
     while (Date.now() < end) {
         const look = await game.look();
         if (look.scene !== minigame) return look.scene.startsWith('doctors_office_') && look.scene;
-        if (Game.find(look, 'nutton_next.png')) {
-            await game.tapOn('nutton_next.png');
+        // The card's button, where this reading shows it: by the next, the room may be shown.
+        const next = Game.find(look, 'nutton_next.png');
+        if (next) {
+            await game.tapAt(...middle(next));
             await sleep(500);
         } else if (!(await moves[minigame]?.(game, look, finger))) {
             await sleep(100);
@@ -338,7 +340,10 @@ async function walkThrough(context, url, scenes, reached, missed) {
         await sleep(playSeconds * 1000);
         const isAllCured = () => rooms.every((room) => reached.has(`${room} cured`));
         for (let patient = 0; patient < patientsAtMost && !(patient > 0 && isAllCured()); ++patient) {
-            const done = await treatPatient(game, finger, reached).catch((error) => ({ missed: error.message }));
+            const done = await treatPatient(game, finger, reached).catch(async (error) => {
+                const scene = await game.scene().catch(() => 'no scene');
+                return { missed: `${error.message}, in ${scene}` };
+            });
             console.error(`a visitor's patient ${patient + 1}: ${done.minigame ?? '-'}, ${done.missed ?? 'treated, star taken'}`);
             if (done.missed) {
                 missed.push(done.missed);
