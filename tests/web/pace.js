@@ -3,17 +3,22 @@
 // much WebAssembly memory it holds, and the game's start-up step by step on a first visit, with its
 // service worker. Then fresh visitors walk through the scenes by touch, and it gives for each scene
 // the median frame, the worst frame's time outside drawing at the change and in play, and the
-// WebAssembly memory after it. A benchmark, not a test: it prints, and fails only when a page does
-// not start.
+// WebAssembly memory after it; a puzzle or a win card open over a room counts as a scene of its own.
+// A benchmark, not a test: it prints, says what its walks did not reach and why, and fails only when
+// a page does not start.
 //
 //     node tests/web/pace.js [WALKS]      after "scripts/build web" and "npm install" in tests/web
 //     PACE_RUNS=N node tests/web/pace.js      the first frames of both N times (5 unless given)
 //
-// WALKS (4 unless given) visitors walk, each with a patient of its own, who asks for a door.
+// WALKS (4 unless given) visitors walk. Each treats the patients who come to its reception: it plays
+// the minigame behind the door a patient asks for, treats the patient in the room the minigame leads
+// to, with every tool and the room's puzzle, and takes the win card's star. It goes on until every
+// room has shown its win card, in its own walk or an earlier one, and one patient at least.
 import { existsSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { Game, devices, launch, sleep, until } from './support/browser.js';
 import { enterWantedDoor } from './support/clinic.js';
+import { Finger, middle, overlayOf, shown, takeStar, treat } from './support/treat.js';
 import { builtSite, requireSite, serveFolder } from './support/site.js';
 
 const web = dirname(builtSite);
@@ -190,8 +195,12 @@ class Recorder {
             const memory = typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : null;
             const look = window.dovrana.look();
             const intervals = window.paceIntervals?.splice(0) ?? [];
-            return { ...window.dovrana.frames(), scene: (typeof look === 'string' ? JSON.parse(look) : look).scene, memory, intervals };
+            return { ...window.dovrana.frames(), look: typeof look === 'string' ? look : JSON.stringify(look), memory, intervals };
         });
+        // A card or puzzle open over a room counts as a scene of its own.
+        const look = JSON.parse(now.look);
+        const overlay = overlayOf(look);
+        now.scene = overlay ? `${look.scene} + ${overlay}` : look.scene;
         // The picture workers' memory, apart from the game's own.
         let workers = 0;
         for (const worker of this.page.workers()) {
@@ -211,43 +220,12 @@ class Recorder {
     }
 }
 
-// A finger on the page, which may also move while it is down.
-class Finger {
-    constructor(game) {
-        this.game = game;
-    }
-
-    async at(x, y) {
-        const [left, top] = await this.game.page.evaluate(([x, y]) => window.dovrana.page(x, y), [x, y]);
-        return [{ x: left, y: top }];
-    }
-
-    async send(type, x, y) {
-        this.session ??= await this.game.page.context().newCDPSession(this.game.page);
-        await this.session.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : await this.at(x, y) });
-    }
-
-    down(x, y) {
-        return this.send('touchStart', x, y);
-    }
-
-    move(x, y) {
-        return this.send('touchMove', x, y);
-    }
-
-    up() {
-        return this.send('touchEnd');
-    }
-}
-
 const near = (a, b, within = 0.5) => Math.abs(a - b) < within;
-const shown = (look, name) => look.nodes.filter((node) => node.image && (node.image === name || node.image.endsWith('/' + name)));
 
 const doughnuts = [['donut_brown.png', 'button_brown.png'], ['donut_green.png', 'button_green.png'],
     ['donut_orange.png', 'button_orange.png'], ['donut_pink.png', 'button_pink.png'], ['donut_purple.png', 'button_violet.png']];
 const seafood = [['crab.png', 'icon_crab.png'], ['calmare.png', 'icon_calmare.png'], ['fish_01.png', 'icon_fish_1.png'],
     ['octopus.png', 'icon_octopus.png'], ['shrimp.png', 'icon_shrimp.png'], ['fish_02.png', 'icon_fish_2.png']];
-const middle = (node) => [(node.bounds[0] + node.bounds[2]) / 2, (node.bounds[1] + node.bounds[3]) / 2];
 
 // One right move in each minigame, as tests/moves makes it; false when there is none to make yet.
 const moves = {
@@ -295,14 +273,17 @@ const moves = {
     },
 };
 
-// Plays the minigame until its allergy card leads to the room; false if it could not be won in time.
+// Plays the minigame until its allergy card leads to the room, and gives the room; false if it
+// could not be won in time.
 async function winMinigame(game, minigame, finger) {
     const end = Date.now() + 120000;
     while (Date.now() < end) {
         const look = await game.look();
-        if (look.scene !== minigame) return look.scene.startsWith('doctors_office_');
-        if (Game.find(look, 'nutton_next.png')) {
-            await game.tapOn('nutton_next.png');
+        if (look.scene !== minigame) return look.scene.startsWith('doctors_office_') && look.scene;
+        // The card's button, where this reading shows it: by the next, the room may be shown.
+        const next = Game.find(look, 'nutton_next.png');
+        if (next) {
+            await game.tapAt(...middle(next));
             await sleep(500);
         } else if (!(await moves[minigame]?.(game, look, finger))) {
             await sleep(100);
@@ -311,9 +292,43 @@ async function winMinigame(game, minigame, finger) {
     return false;
 }
 
-// One fresh visitor: the menu, the reception, the minigame the patient asks for, its room if the
-// minigame is won, and back to the reception. Adds what it saw to `scenes`.
-async function walkThrough(context, url, scenes) {
+// Back to the reception by the back key, as a player would leave what is left undone.
+function backToReception(game) {
+    return until('the way back to the reception', async () => {
+        if ((await game.scene()) === 'scene_reception') return true;
+        await game.page.keyboard.press('Escape');
+        await sleep(1500);
+        return false;
+    }, 30);
+}
+
+// One patient from the reception: the minigame it asks for, its room if the minigame is won, the
+// treatment, the win card and its star, and back to the reception. Notes in `reached` what was
+// done, and gives why it stopped short, if it did.
+async function treatPatient(game, finger, reached) {
+    const minigame = await enterWantedDoor(game);
+    await sleep(playSeconds * 1000);
+    const room = await winMinigame(game, minigame, finger);
+    if (!room) return { minigame, missed: `${minigame} was not won in time` };
+    reached.add(`${minigame} won`);
+    await sleep(playSeconds * 1000);
+    const missed = await treat(game, finger);
+    if (missed) return { minigame, missed };
+    await sleep(playSeconds * 1000);
+    await takeStar(game);
+    await game.awaitScene('scene_reception', 30);
+    reached.add(`${room} cured`);
+    return { minigame };
+}
+
+// A visitor treats patients until every room has shown its win card, in its own walk or an
+// earlier visitor's, and at least one patient; six at most. After a start the first patient asks
+// for a door of its own, and then each door comes once in a round of four: five patients see all.
+const patientsAtMost = 6;
+
+// One fresh visitor: the menu, the reception, and its patients. Adds what it saw to `scenes`, what
+// it did to `reached` and why it stopped short to `missed`.
+async function walkThrough(context, url, scenes, reached, missed) {
     const game = await Game.open(context, url);
     const recorder = new Recorder(game.page);
     const finger = new Finger(game);
@@ -323,16 +338,21 @@ async function walkThrough(context, url, scenes) {
         await sleep(playSeconds * 1000);
         await game.pressPlay();
         await sleep(playSeconds * 1000);
-        const minigame = await enterWantedDoor(game);
-        await sleep(playSeconds * 1000);
-        if (await winMinigame(game, minigame, finger)) await sleep(playSeconds * 1000);
-        await until('the way back to the reception', async () => {
-            if ((await game.scene()) === 'scene_reception') return true;
-            await game.page.keyboard.press('Escape');
-            await sleep(1500);
-            return false;
-        }, 30);
-        await sleep(playSeconds * 1000);
+        const isAllCured = () => rooms.every((room) => reached.has(`${room} cured`));
+        for (let patient = 0; patient < patientsAtMost && !(patient > 0 && isAllCured()); ++patient) {
+            const done = await treatPatient(game, finger, reached).catch(async (error) => {
+                const scene = await game.scene().catch(() => 'no scene');
+                return { missed: `${error.message}, in ${scene}` };
+            });
+            console.error(`a visitor's patient ${patient + 1}: ${done.minigame ?? '-'}, ${done.missed ?? 'treated, star taken'}`);
+            if (done.missed) {
+                missed.push(done.missed);
+                await backToReception(game);
+            }
+            await sleep(playSeconds * 1000);
+        }
+    } catch (error) {
+        missed.push(`a visitor stopped: ${error.message}`);
     } finally {
         await recorder.stop();
     }
@@ -348,6 +368,11 @@ async function walkThrough(context, url, scenes) {
         scenes.set(visit.scene, scene);
     }
 }
+
+// What the walks are to reach: every scene, and each room with its puzzle and its win card open.
+const minigames = ['minigame_butterfly', 'minigame_doughnuts', 'minigame_seafood', 'minigame_bee'];
+const rooms = ['doctors_office_pollen', 'doctors_office_peanuts', 'doctors_office_seafood', 'doctors_office_bee'];
+const everyScene = ['menu', 'scene_reception', ...minigames, ...rooms.flatMap((room) => [room, `${room} + puzzle`, `${room} + win card`])];
 
 function printScenes(scenes, bare) {
     const ms = (value, digits = 1) => (Number.isFinite(value) ? `${value.toFixed(digits)} ms` : '-');
@@ -403,10 +428,12 @@ try {
 
     const walks = Number(process.argv[2] ?? 4);
     const scenes = new Map();
+    const reached = new Set();
+    const missed = [];
     for (let walk = 0; walk < walks; ++walk) {
         const walking = await browser.newContext({ ...devices.phone, serviceWorkers: 'block' });
         try {
-            await walkThrough(walking, `${server.origin}/${builtSite.slice(web.length + 1)}/index.html`, scenes);
+            await walkThrough(walking, `${server.origin}/${builtSite.slice(web.length + 1)}/index.html`, scenes, reached, missed);
         } finally {
             await walking.close();
         }
@@ -433,6 +460,9 @@ try {
         + ' the bare page draws 640x1136 pixels; the game\'s first frame is when it first shows the menu');
     console.log();
     printScenes(scenes, bare);
+    const unreached = [...everyScene.filter((scene) => !scenes.has(scene)), ...minigames.map((minigame) => `${minigame} won`).filter((won) => !reached.has(won))];
+    console.log(unreached.length ? `not reached: ${unreached.join(', ')}` : 'every scene was reached, and every minigame won');
+    for (const reason of new Set(missed)) console.log(`  ${reason} (${missed.filter((each) => each === reason).length}x)`);
 } finally {
     await browser.close();
     await server.close();
