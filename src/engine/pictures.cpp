@@ -106,6 +106,11 @@ std::vector<std::string> Pictures::not_loaded(const std::vector<std::string>& pr
     return paths;
 }
 
+bool Pictures::is_coming(const std::string& path) const {
+    return !read_ahead_ && platform_.image_read_ahead && !cache_.contains(path) &&
+           platform_.image_read_ahead->is_coming(bundled_file(path));
+}
+
 std::optional<DecodedImage> Pictures::pixels(const std::string& path) {
     const auto picture = load(path);
     if (!picture) return std::nullopt;  // reported

@@ -40,6 +40,9 @@ public:
     std::vector<std::string> not_loaded(const std::vector<std::string>& prefixes,
                                         const std::vector<std::string>& except = {}) const;
 
+    /// Whether a bundled picture is being read ahead by the platform, and not loaded yet.
+    bool is_coming(const std::string& path) const;
+
     /// A bundled picture's pixels, to be changed: those of the picture loaded, or read ahead, if
     /// they have not gone to the graphics device yet.
     std::optional<DecodedImage> pixels(const std::string& path);

@@ -126,9 +126,11 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// One skeleton, or a few pictures, a frame.
+// One skeleton, or a few pictures, a frame. A picture that the platform is reading ahead is waited
+// for a while, rather than decoded here.
 void Scenes::prepare() {
     constexpr std::size_t pictures_a_frame = 3;
+    constexpr int frames_to_wait = 20;
     Preparation& preparation = *preparing_;
     if (!preparation.skeletons.empty()) {
         const auto& [skeleton, atlas] = preparation.skeletons.back();
@@ -141,12 +143,18 @@ void Scenes::prepare() {
         return;
     }
     if (!preparation.pictures.empty()) {
-        const std::size_t count = std::min(pictures_a_frame, preparation.pictures.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            preparation.loaded.push_back(engine_.pictures.load(preparation.pictures[i]));
+        const bool may_wait = preparation.frames_waited++ < frames_to_wait;
+        std::size_t count = 0;
+        for (auto path = preparation.pictures.begin();
+             path != preparation.pictures.end() && count < pictures_a_frame;) {
+            if (may_wait && engine_.pictures.is_coming(*path)) {
+                ++path;
+                continue;
+            }
+            preparation.loaded.push_back(engine_.pictures.load(*path));
+            path = preparation.pictures.erase(path);
+            ++count;
         }
-        preparation.pictures.erase(preparation.pictures.begin(),
-                                   preparation.pictures.begin() + static_cast<long>(count));
         return;
     }
     // What was loaded is held until the scene holds it.

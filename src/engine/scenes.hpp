@@ -92,6 +92,7 @@ private:
         std::vector<SkeletonFiles::Name> skeletons;
         std::vector<std::string> pictures;
         std::vector<std::shared_ptr<const Picture>> loaded;  // kept from the cache's budget
+        int frames_waited = 0;
     };
 
     void begin(const Change& change);
