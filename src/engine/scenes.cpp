@@ -126,10 +126,12 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// One skeleton, or a few pictures, a frame. A picture that the platform is reading ahead is waited
-// for a while, rather than decoded here.
+// One skeleton, or a few pictures, a frame: three, or fewer if they are large. A picture that the
+// platform is reading ahead is waited for a while, rather than decoded here.
 void Scenes::prepare() {
+    // A picture that the platform has read ahead is made ready here, which walks all its pixels.
     constexpr std::size_t pictures_a_frame = 3;
+    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
     constexpr int frames_to_wait = 20;
     Preparation& preparation = *preparing_;
     if (!preparation.skeletons.empty()) {
@@ -145,13 +147,16 @@ void Scenes::prepare() {
     if (!preparation.pictures.empty()) {
         const bool may_wait = preparation.frames_waited++ < frames_to_wait;
         std::size_t count = 0;
-        for (auto path = preparation.pictures.begin();
-             path != preparation.pictures.end() && count < pictures_a_frame;) {
+        std::size_t bytes = 0;
+        for (auto path = preparation.pictures.begin(); path != preparation.pictures.end() &&
+                                                       count < pictures_a_frame &&
+                                                       bytes < picture_bytes_a_frame;) {
             if (may_wait && engine_.pictures.is_coming(*path)) {
                 ++path;
                 continue;
             }
-            preparation.loaded.push_back(engine_.pictures.load(*path));
+            const auto& loaded = preparation.loaded.emplace_back(engine_.pictures.load(*path));
+            if (loaded) bytes += loaded->bytes();
             path = preparation.pictures.erase(path);
             ++count;
         }
