@@ -3,6 +3,7 @@
 //
 //     dovrana-pace            every figure; the start in a real window only where DISPLAY is set
 //     dovrana-pace --start    the start in a real window alone
+//     dovrana-pace frames     the frames of every scene alone, with where the worst ones went
 
 #include "harness/harness.hpp"
 #include "minigames/minigame.hpp"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace dovrana {
@@ -72,15 +74,51 @@ Kind& shown(Harness& game) {
     return dynamic_cast<Kind&>(*game.engine.scenes.current()->children().at(0));
 }
 
+/// Times what changes the disk, which the frames wait for: writing, syncing and renaming files.
+class TimedFileCalls : public sdl::FileCalls {
+    template <class Call>
+    auto timed(Call call) {
+        const auto start = RealClock::now();
+        auto result = call();
+        spent_ += Duration(RealClock::now() - start).count();
+        return result;
+    }
+
+public:
+    double take() { return std::exchange(spent_, 0); }
+
+    int create(const std::filesystem::path& file) override {
+        return timed([&] { return FileCalls::create(file); });
+    }
+    ssize_t write(int descriptor, std::string_view bytes) override {
+        return timed([&] { return FileCalls::write(descriptor, bytes); });
+    }
+    int sync(int descriptor) override {
+        return timed([&] { return FileCalls::sync(descriptor); });
+    }
+    int close(int descriptor) override {
+        return timed([&] { return FileCalls::close(descriptor); });
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return timed([&] { return FileCalls::rename(from, to); });
+    }
+
+private:
+    double spent_ = 0;
+};
+
 /// The game as a window runs it: every frame is drawn, at most sixty a second.
 class Tour {
 public:
     /// With a reference, that draws a frame after each of the game's.
     explicit Tour(BareReference* reference = nullptr) : reference_(reference) {
         game.after_frame = [this] { draw(); };
+        game.engine.costs.take();  // start-up's
+        file_calls.take();
     }
 
-    Harness game{{.host = {.reads_ahead = true}}};
+    TimedFileCalls file_calls;
+    Harness game{{.host = {.file_calls = &file_calls, .reads_ahead = true}}};
     std::vector<double> updates;
     std::string slowest_update_in;
 
@@ -134,24 +172,83 @@ public:
         }
     }
 
+    /// The worst frames of each scene, with where their time went.
+    void report_scenes() const {
+        std::printf("%-24s %-12s %8s %8s  %s\n", "scene", "frames", "update", "draw",
+                    "of the update");
+        for (const auto& [scene, worst] : worst_) {
+            for (std::size_t when = 0; when < moments; ++when) {
+                const Frame& frame = worst[when];
+                if (frame.update < 0) continue;
+                std::string parts =
+                    frame.files < 0.05 ? ""
+                                       : "files " + std::to_string(frame.files).substr(0, 4) + ", ";
+                for (std::size_t kind = 0; kind < frame.costs.size(); ++kind) {
+                    if (frame.costs[kind] < 0.05) continue;
+                    parts += std::string(cost_names[kind]) + " " +
+                             std::to_string(frame.costs[kind]).substr(0, 4) + ", ";
+                }
+                std::printf("%-24s %-12s %5.2f ms %5.2f ms  %s\n", scene.c_str(),
+                            moment_names[when], frame.update, frame.draw,
+                            parts.empty() ? "-" : parts.substr(0, parts.size() - 2).c_str());
+            }
+        }
+    }
+
 private:
+    struct Frame {
+        double update = -1;
+        double draw = 0;
+        Costs::Milliseconds costs{};
+        double files = 0;
+    };
+    // A change lasts from the frame that begins it until half a second after it has ended.
+    enum Moment : std::size_t { first_visit, later_change, play, first_sound, moments };
+    static constexpr const char* moment_names[] = {"first visit", "a change", "in play",
+                                                   "first sound"};
+    static constexpr int frames_after_change = 30;
+
     void draw() {
         const double update = Duration(RealClock::now() - frame_start_).count();
         if (updates.empty() || update > *std::max_element(updates.begin(), updates.end())) {
             slowest_update_in = game.scene();
         }
         updates.push_back(update);
-        frames_.push_back(update +
-                          milliseconds_of([this] { game.renderer.present(game.engine.paint()); }));
+        Frame frame{update, 0, game.engine.costs.take(), file_calls.take()};
+        frame.draw = milliseconds_of([this] { game.renderer.present(game.engine.paint()); });
+        frames_.push_back(update + frame.draw);
+        note(frame);
         if (reference_)
             reference_frames_.push_back(milliseconds_of([this] { reference_->draw_frame(); }));
         std::this_thread::sleep_until(frame_start_ + frame_time);
         frame_start_ = RealClock::now();
     }
 
+    void note(const Frame& frame) {
+        const std::string& scene = game.scene();
+        if (scene != last_scene_) {
+            first_ = visited_.insert(scene).second;
+            last_scene_ = scene;
+            since_change_ = 0;
+        }
+        if (game.engine.scenes.is_changing()) since_change_ = 0;
+        const bool changing = since_change_++ < frames_after_change;
+        auto& worst = worst_[scene];
+        const auto keep = [&](Moment moment) {
+            if (frame.update > worst[moment].update) worst[moment] = frame;
+        };
+        keep(changing ? (first_ ? first_visit : later_change) : play);
+        if (frame.costs[static_cast<std::size_t>(Cost::sounds)] > 0) keep(first_sound);
+    }
+
     BareReference* reference_;
     RealClock::time_point frame_start_ = RealClock::now();
     std::vector<double> frames_, reference_frames_;
+    std::map<std::string, std::array<Frame, moments>> worst_;
+    std::set<std::string> visited_;
+    std::string last_scene_;
+    bool first_ = false;
+    int since_change_ = 0;
 };
 
 struct Footprint {
@@ -403,18 +500,22 @@ void measure_frames() {
     tour.play_every_scene();
     report("update, 99th percentile", quantile(tour.updates, 0.99), 1, "ms");
     report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 33, "ms");
+    tour.report_scenes();
 }
 
 }  // namespace
 }  // namespace dovrana
 
+/// "--start" measures the start in a window alone, "frames" the frames alone.
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
         if (mode == "--bare-window") return dovrana::show_bare_window();
-        dovrana::measure_shown_start();
-        if (mode == "--start") return 0;
-        dovrana::measure_footprints();
+        if (mode != "frames") {
+            dovrana::measure_shown_start();
+            if (mode == "--start") return 0;
+            dovrana::measure_footprints();
+        }
         dovrana::measure_frames();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "dovrana-pace: %s\n", failure.what());

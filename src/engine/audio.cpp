@@ -24,14 +24,15 @@ void Playback::stop() const {
     if (*this) audio_->stop(channel_);
 }
 
-Audio::Audio(const Platform& platform, const Clock& clock, Supervisor& supervisor)
-    : platform_(platform), clock_(clock), supervisor_(supervisor) {}
+Audio::Audio(const Platform& platform, const Clock& clock, Supervisor& supervisor, Costs* costs)
+    : platform_(platform), clock_(clock), supervisor_(supervisor), costs_(costs) {}
 
 Audio::~Audio() {
     for (int channel = 1; channel <= channel_count; ++channel) stop(channel);
 }
 
 std::optional<Sound> Audio::load(const std::string& path) const {
+    const Costs::Span span(costs_, Cost::sounds);
     auto bytes = platform_.files.read(Directory::resources, path);
     if (auto clip = bytes ? platform_.speaker.load(std::move(*bytes)) : nullptr) {
         return Sound{path, std::move(clip)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.hpp"
+#include "engine/costs.hpp"
 #include "engine/owner.hpp"
 #include "engine/supervisor.hpp"
 #include "platform/platform.hpp"
@@ -53,7 +54,8 @@ class Audio {
 public:
     static constexpr int channel_count = Speaker::channel_count;
 
-    Audio(const Platform& platform, const Clock& clock, Supervisor& supervisor);
+    Audio(const Platform& platform, const Clock& clock, Supervisor& supervisor,
+          Costs* costs = nullptr);
     ~Audio();
 
     /// A bundled file; an error line and nothing when it does not load.
@@ -111,6 +113,7 @@ private:
     const Platform& platform_;
     const Clock& clock_;
     Supervisor& supervisor_;
+    Costs* costs_;
     std::array<std::optional<Voice>, channel_count> voices_;
     std::vector<std::shared_ptr<Tie>> completed_;
     std::uint64_t plays_ = 0;

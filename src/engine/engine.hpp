@@ -2,6 +2,7 @@
 
 #include "engine/alerts.hpp"
 #include "engine/audio.hpp"
+#include "engine/costs.hpp"
 #include "engine/event_bus.hpp"
 #include "engine/fonts.hpp"
 #include "engine/network.hpp"
@@ -43,6 +44,7 @@ public:
     Supervisor supervisor;
     Clock clock;
     Random random;
+    Costs costs;
 
     Signal<> frame;
     Signal<const KeyEvent&> key;

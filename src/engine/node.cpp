@@ -63,7 +63,7 @@ Rect Node::bounds_in_parent() const {
 }
 
 void Node::set_mask(const std::string& path, Vec2 offset) {
-    auto decoded = engine().pictures.decode(path, Directory::resources);
+    auto decoded = engine().pictures.pixels(path);
     mask_ = decoded ? std::make_shared<Mask>(std::move(*decoded), offset) : nullptr;
 }
 

@@ -23,8 +23,8 @@ std::shared_ptr<const Picture> to_picture(std::optional<DecodedImage> image) {
 
 }  // namespace
 
-Pictures::Pictures(const Platform& platform, bool prefer_hd)
-    : platform_(platform), prefer_hd_(prefer_hd) {
+Pictures::Pictures(const Platform& platform, bool prefer_hd, Costs* costs)
+    : platform_(platform), prefer_hd_(prefer_hd), costs_(costs) {
     if (platform.spare_threads <= 0 && !platform.image_read_ahead) return;
     bundled_ = platform.files.list_resources("images");
     for (const std::string& path : bundled_) {
@@ -34,7 +34,7 @@ Pictures::Pictures(const Platform& platform, bool prefer_hd)
         return !path.ends_with(".png") || path.ends_with("-hd.png");
     });
     if (platform.spare_threads <= 0) return;
-    read_ahead_ = std::make_unique<ReadAhead>(
+    read_ahead_ = std::make_unique<ReadAhead<Picture>>(
         platform.spare_threads,
         [this](const std::string& path) { return to_picture(read(path, Directory::resources)); });
 }
@@ -49,6 +49,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
         return found->second.picture;
     }
 
+    const Costs::Span span(costs_, Cost::pictures);
     auto picture = cacheable ? read_before(path) : nullptr;
     if (!picture) picture = to_picture(decode(path, directory));
     if (picture && cacheable) {
@@ -58,9 +59,8 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
     return picture;
 }
 
-void Pictures::expect(const std::vector<std::string>& prefixes,
-                      const std::vector<std::string>& except) {
-    if (bundled_.empty()) return;
+std::vector<std::string> Pictures::bundled_with(const std::vector<std::string>& prefixes,
+                                                const std::vector<std::string>& except) const {
     const auto longest_beginning = [](const std::string& path,
                                       const std::vector<std::string>& beginnings) {
         std::size_t longest = 0;
@@ -69,24 +69,54 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
         }
         return longest;
     };
-    for (auto& [path, entry] : cache_) entry.expected = false;
-    std::vector<std::string> missing;
+    std::vector<std::string> paths;
     for (const std::string& prefix : prefixes) {
         for (const std::string& path : bundled_) {
             if (!path.starts_with(prefix)) continue;
             if (longest_beginning(path, except) > longest_beginning(path, prefixes)) continue;
-            const auto cached = cache_.find(path);
-            if (cached == cache_.end()) {
-                missing.push_back(path);
-            } else {
-                cached->second.expected = true;
-            }
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+void Pictures::expect(const std::vector<std::string>& prefixes,
+                      const std::vector<std::string>& except) {
+    if (bundled_.empty()) return;
+    for (auto& [path, entry] : cache_) entry.expected = false;
+    std::vector<std::string> missing;
+    for (const std::string& path : bundled_with(prefixes, except)) {
+        const auto cached = cache_.find(path);
+        if (cached == cache_.end()) {
+            missing.push_back(path);
+        } else {
+            cached->second.expected = true;
         }
     }
     make_room(0);
     if (read_ahead_) return read_ahead_->wish_for(missing);
     for (std::string& path : missing) path = bundled_file(path);
     platform_.image_read_ahead->wish_for(missing);
+}
+
+std::vector<std::string> Pictures::not_loaded(const std::vector<std::string>& prefixes,
+                                              const std::vector<std::string>& except) const {
+    auto paths = bundled_with(prefixes, except);
+    std::erase_if(paths, [this](const std::string& path) { return cache_.contains(path); });
+    return paths;
+}
+
+bool Pictures::is_coming(const std::string& path) const {
+    return !read_ahead_ && platform_.image_read_ahead && !cache_.contains(path) &&
+           platform_.image_read_ahead->is_coming(bundled_file(path));
+}
+
+std::optional<DecodedImage> Pictures::pixels(const std::string& path) {
+    const auto picture = load(path);
+    if (!picture) return std::nullopt;  // reported
+    const Bitmap* bitmap = std::get_if<Bitmap>(&picture->whole().texture->source);
+    if (!bitmap || bitmap->empty()) return decode(path, Directory::resources);
+    return DecodedImage{*bitmap, static_cast<float>(bitmap->width) / picture->size().width};
 }
 
 std::string Pictures::bundled_file(const std::string& path) const {

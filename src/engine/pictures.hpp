@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/costs.hpp"
 #include "engine/picture.hpp"
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
@@ -11,13 +12,14 @@
 
 namespace dovrana {
 
+template <class Thing>
 class ReadAhead;
 
 /// Loads image files, choosing "name-hd.png" over "name.png" on a dense screen. Bundled ones are
 /// cached, and those neither in use nor expected are let go, oldest first, to keep under a budget.
 class Pictures {
 public:
-    Pictures(const Platform& platform, bool prefer_hd);
+    Pictures(const Platform& platform, bool prefer_hd, Costs* costs = nullptr);
     ~Pictures();
 
     std::size_t budget = std::size_t{32} << 20;  // bytes
@@ -33,6 +35,18 @@ public:
     void expect(const std::vector<std::string>& prefixes,
                 const std::vector<std::string>& except = {});
 
+    /// The bundled pictures that `expect` would name and that are not loaded yet, when reading
+    /// ahead; none without.
+    std::vector<std::string> not_loaded(const std::vector<std::string>& prefixes,
+                                        const std::vector<std::string>& except = {}) const;
+
+    /// Whether a bundled picture is being read ahead by the platform, and not loaded yet.
+    bool is_coming(const std::string& path) const;
+
+    /// A bundled picture's pixels, to be changed: those of the picture loaded, or read ahead, if
+    /// they have not gone to the graphics device yet.
+    std::optional<DecodedImage> pixels(const std::string& path);
+
     std::size_t bytes() const;
 
     /// Lets go of what the budget has no room for, as `load` does. Called when the frame's dead
@@ -46,6 +60,8 @@ private:
         bool expected = false;
     };
 
+    std::vector<std::string> bundled_with(const std::vector<std::string>& prefixes,
+                                          const std::vector<std::string>& except) const;
     std::string file_for(const std::string& path, Directory directory) const;
     std::optional<DecodedImage> read(const std::string& path, Directory directory) const;
     /// As `file_for` a bundled picture, from the list of the resources.
@@ -56,11 +72,12 @@ private:
 
     const Platform& platform_;
     bool prefer_hd_;
+    Costs* costs_;
     std::map<std::string, Entry> cache_;
     std::uint64_t uses_ = 0;
-    std::vector<std::string> bundled_;       // empty without reading ahead
-    std::set<std::string> bundled_hd_;       // the "-hd" files among them, if they are preferred
-    std::unique_ptr<ReadAhead> read_ahead_;  // null without spare threads
+    std::vector<std::string> bundled_;  // empty without reading ahead
+    std::set<std::string> bundled_hd_;  // the "-hd" files among them, if they are preferred
+    std::unique_ptr<ReadAhead<Picture>> read_ahead_;  // null without spare threads
 };
 
 }  // namespace dovrana

@@ -1,48 +1,103 @@
 #pragma once
 
-#include "engine/picture.hpp"
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace dovrana {
 
-/// Decodes pictures on other threads before they are asked for. This is the engine's only use of
-/// threads, and it changes nothing but how long a frame takes.
+/// Reads files on other threads before they are asked for: pictures, skeletons. This is the
+/// engine's only use of threads, and it changes nothing but how long a frame takes.
+template <class Thing>
 class ReadAhead {
 public:
-    /// Called on any thread. Null for a picture that does not load.
-    using Decode = std::function<std::shared_ptr<const Picture>(const std::string& path)>;
+    /// Called on any thread. Null for a file that does not load.
+    using Read = std::function<std::shared_ptr<const Thing>(const std::string& path)>;
 
-    ReadAhead(int threads, Decode decode);
+    ReadAhead(int threads, Read read) : read_(std::move(read)) {
+        try {
+            for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+        } catch (...) {
+            stop();  // the workers that did start
+            throw;
+        }
+    }
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
-    /// Stops the workers once their current picture is done, and waits for them.
-    ~ReadAhead();
+    /// Stops the workers once their current file is done, and waits for them.
+    ~ReadAhead() { stop(); }
 
     /// Starts on these, in order, and forgets every earlier wish that is not among them.
-    void wish_for(const std::vector<std::string>& paths);
+    void wish_for(const std::vector<std::string>& paths) {
+        auto earlier = std::exchange(wishes_, {});
+        const std::lock_guard lock(mutex_);
+        queue_.clear();
+        for (const std::string& path : paths) {
+            if (wishes_.contains(path)) continue;
+            std::shared_ptr<Job>& job = wishes_[path] = earlier[path];
+            if (!job) (job = std::make_shared<Job>())->path = path;
+            queue_.push_back(job);
+        }
+        queued_.notify_all();
+    }
 
-    /// Hands a picture over, finishing it first if need be. Null if it was not wished for.
-    std::shared_ptr<const Picture> take(const std::string& path);
+    /// Hands a file over, finishing it first if need be. Null if it was not wished for.
+    std::shared_ptr<const Thing> take(const std::string& path) {
+        const auto wish = wishes_.extract(path);
+        if (!wish) return nullptr;
+        run(*wish.mapped());
+        return std::move(wish.mapped()->thing);
+    }
 
 private:
     struct Job {
         std::string path;
         std::once_flag done;
-        std::shared_ptr<const Picture> picture;
+        std::shared_ptr<const Thing> thing;
     };
 
-    void run(Job& job) const;
-    void work();
-    void stop();
+    void run(Job& job) const {
+        std::call_once(job.done, [&] {
+            try {
+                job.thing = read_(job.path);
+            } catch (const std::exception&) {
+                // Whoever wants the file loads it again, where the failure can be reported.
+                job.thing = nullptr;
+            }
+        });
+    }
 
-    Decode decode_;
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            auto job = queue_.front().lock();
+            queue_.pop_front();
+            lock.unlock();
+            if (job) run(*job);
+            job.reset();
+            lock.lock();
+        }
+    }
+
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        queued_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+
+    Read read_;
     std::map<std::string, std::shared_ptr<Job>> wishes_;  // the main thread's alone
     std::mutex mutex_;
     std::condition_variable queued_;

@@ -59,6 +59,7 @@ void Scenes::expect(std::string_view name) {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
     prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
+    std::vector<SkeletonFiles::Name> skeletons;
     std::vector<std::string> scenes = here.next;
     scenes.insert(scenes.begin(), std::string(name));
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
@@ -67,8 +68,10 @@ void Scenes::expect(std::string_view name) {
         const Outlook& there = outlooks_[scene];
         prefixes.insert(prefixes.end(), there.pictures.begin(), there.pictures.end());
         except.insert(except.end(), there.later.begin(), there.later.end());
+        skeletons.insert(skeletons.end(), there.skeletons.begin(), there.skeletons.end());
     }
     engine_.pictures.expect(prefixes, except);
+    engine_.skeletons.expect(skeletons);
 }
 
 bool Scenes::go_to(std::string_view name, Duration fade) {
@@ -89,15 +92,16 @@ void Scenes::remove(std::string_view name) {
 void Scenes::update() {
     if (!layer_) return;  // the engine has shut down
     if (next_) begin(*std::exchange(next_, std::nullopt));
-    if (fading_ && !afterimage_) finish();
+    if (preparing_) prepare();
+    if (fading_ && !preparing_ && !afterimage_) finish();
     remove_unwanted();
 }
 
 void Scenes::begin(const Change& change) {
     fading_ = true;
     engine_.stage.set_blocked(true);
-    Node& afterimage = layer_->add<Afterimage>(current());
-    afterimage_ = afterimage;
+    const bool first = current_name_.empty();
+    afterimage_ = layer_->add<Afterimage>(current());
 
     leaving_ = current_;
     hide(Phase::will);
@@ -105,19 +109,76 @@ void Scenes::begin(const Change& change) {
     if (change.name == current_name_) {
         // One scene cannot be on both sides of a fade.
         hide(Phase::did);
-        current_ = leaving_ = {};
+        leaving_ = {};
     }
+    current_ = {};
     remove_unwanted();
 
     previous_name_ = std::exchange(current_name_, change.name);
     expect();
-    current_ = load(entries_.at(change.name));
-    show(Phase::will);
+    // Nothing is shown before the first scene, so it is as well built at once.
+    const Outlook* there = outlook(change.name);
+    if (first || !there) return build(change);
+    Preparation preparation{change, {}, engine_.pictures.not_loaded(there->pictures, there->later)};
+    for (const SkeletonFiles::Name& skeleton : there->skeletons) {
+        if (!engine_.skeletons.is_loaded(skeleton)) preparation.skeletons.push_back(skeleton);
+    }
+    preparing_ = std::move(preparation);  // begun in this frame yet
+}
 
-    afterimage.to_front();
-    if (change.fade <= 0ms) return afterimage.destroy();
-    afterimage.tween(afterimage, {.alpha = 0}, change.fade).then([&afterimage] {
-        afterimage.destroy();
+// One skeleton, or a few pictures, a frame: three, or fewer if they are large. A picture that the
+// platform is reading ahead is waited for a while, rather than decoded here.
+void Scenes::prepare() {
+    // A picture that the platform has read ahead is made ready here, which walks all its pixels.
+    constexpr std::size_t pictures_a_frame = 3;
+    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
+    constexpr int frames_to_wait = 20;
+    Preparation& preparation = *preparing_;
+    if (!preparation.skeletons.empty()) {
+        const auto& [skeleton, atlas] = preparation.skeletons.back();
+        try {
+            engine_.skeletons.load(skeleton, atlas);
+        } catch (const std::exception&) {
+            // A broken one is met again, and reported, as the scene is created.
+        }
+        preparation.skeletons.pop_back();
+        return;
+    }
+    if (!preparation.pictures.empty()) {
+        const bool may_wait = preparation.frames_waited++ < frames_to_wait;
+        std::size_t count = 0;
+        std::size_t bytes = 0;
+        for (auto path = preparation.pictures.begin(); path != preparation.pictures.end() &&
+                                                       count < pictures_a_frame &&
+                                                       bytes < picture_bytes_a_frame;) {
+            if (may_wait && engine_.pictures.is_coming(*path)) {
+                ++path;
+                continue;
+            }
+            const auto& loaded = preparation.loaded.emplace_back(engine_.pictures.load(*path));
+            if (loaded) bytes += loaded->bytes();
+            path = preparation.pictures.erase(path);
+            ++count;
+        }
+        return;
+    }
+    // What was loaded is held until the scene holds it.
+    const Preparation done = std::move(*std::exchange(preparing_, std::nullopt));
+    build(done.change);
+}
+
+void Scenes::build(const Change& change) {
+    {
+        const Costs::Span span(&engine_.costs, Cost::building);
+        current_ = load(entries_.at(change.name));
+        show(Phase::will);
+    }
+    Node* afterimage = afterimage_.get();
+    if (!afterimage) return;
+    afterimage->to_front();
+    if (change.fade <= 0ms) return afterimage->destroy();
+    afterimage->tween(*afterimage, {.alpha = 0}, change.fade).then([afterimage] {
+        afterimage->destroy();
     });
 }
 

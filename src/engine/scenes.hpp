@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/group.hpp"
+#include "engine/picture.hpp"
+#include "engine/skeleton/skeleton_files.hpp"
 
 #include <map>
 
@@ -42,7 +44,8 @@ public:
         std::vector<std::string> pictures;  // of what it shows at once
         std::vector<std::string>
             later;  // of what it shows only after a while, inside or besides those
-        std::vector<std::string> next;  // the scenes that it leads to
+        std::vector<std::string> next;               // the scenes that it leads to
+        std::vector<SkeletonFiles::Name> skeletons;  // of what it shows at once
     };
 
     explicit Scenes(Engine& engine);
@@ -56,13 +59,15 @@ public:
     void expect(std::string_view name = {});
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
-    /// scene has the name, which is reported.
+    /// scene has the name, which is reported. While the old scene is still shown, what the new
+    /// one shows at once and is not loaded yet is loaded a little a frame; then it is created and
+    /// the fade begins. The first scene is created at once.
     bool go_to(std::string_view name, Duration fade = {});
 
     /// Destroys a scene once it is out of sight, so that its next visit creates it afresh.
     void remove(std::string_view name);
 
-    bool is_changing() const { return next_.has_value() || fading_; }
+    bool is_changing() const { return next_.has_value() || fading_ || preparing_.has_value(); }
     Scene* current() const { return current_.get(); }
     const std::string& current_name() const { return current_name_; }
     const std::string& previous_name() const { return previous_name_; }
@@ -81,7 +86,18 @@ private:
         Duration fade{};
     };
 
+    /// What a scene shows at once, loaded before it is created.
+    struct Preparation {
+        Change change;
+        std::vector<SkeletonFiles::Name> skeletons;
+        std::vector<std::string> pictures;
+        std::vector<std::shared_ptr<const Picture>> loaded;  // kept from the cache's budget
+        int frames_waited = 0;
+    };
+
     void begin(const Change& change);
+    void prepare();
+    void build(const Change& change);
     void finish();
     Scene& load(Entry& entry);
     void show(Phase phase);
@@ -93,6 +109,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, Outlook> outlooks_;
     std::optional<Change> next_;
+    std::optional<Preparation> preparing_;
     bool fading_ = false;
     Handle<Node> afterimage_;
     Handle<Scene> current_;

@@ -25,6 +25,7 @@ void Text::set_text(std::string text) {
 }
 
 void Text::render() {
+    const Costs::Span span(&engine().costs, Cost::text);
     DecodedImage image{typeface_ ? typeface_->render(text_, layout_) : Bitmap{},
                        engine().screen.scale()};
     resize(image.size());

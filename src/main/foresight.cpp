@@ -5,15 +5,26 @@
 namespace dovrana {
 namespace {
 
+/// Both of the patient's bodies, which the reception and the rooms show at once.
+std::vector<SkeletonFiles::Name> patients() {
+    const std::string folder = "images/reception/characters_mesh/";
+    return {{folder + "boy.json", folder + "boy.atlas"},
+            {folder + "girl.json", folder + "girl.atlas"}};
+}
+
 /// A minigame leads to its room through its allergy card, which shows only at its end.
 Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
-    return {{"images/" + folder + "/"}, {"images/allergic_to_pop_up/"}, {"scene_reception", room}};
+    return {{"images/" + folder + "/", "images/ui/button_reception"},
+            {"images/allergic_to_pop_up/"},
+            {"scene_reception", room}};
 }
 
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
-    return {{"images/doctors_office/bg", "images/doctors_office/" + tools},
+    return {{"images/doctors_office/bg", "images/doctors_office/" + tools,
+             "images/ui/button_reception"},
             {"images/" + puzzle + "/", "images/winning_sceene/"},
-            {"scene_reception"}};
+            {"scene_reception"},
+            patients()};
 }
 
 }  // namespace
@@ -24,9 +35,11 @@ void foresee_pictures(Scenes& scenes) {
         {"menu", {{"images/reception/characters_mesh/boy", "images/ui/"}, {}, {"scene_reception"}}},
         // A door that is out of office wears its sign from the start; the popup waits for a touch.
         {"scene_reception",
-         {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/out_of_office"},
+         {{"images/reception/", "images/star_counter/", "images/locked_scene_pop_up/out_of_office",
+           "images/ui/home_button"},
           {"images/locked_scene_pop_up/"},
-          {"menu"}}},
+          {"menu"},
+          patients()}},
         {"minigame_bee", minigame("honey_shot", "doctors_office_bee")},
         {"minigame_butterfly", minigame("flappy_butterfly", "doctors_office_pollen")},
         {"minigame_doughnuts", minigame("donuts_mg", "doctors_office_peanuts")},

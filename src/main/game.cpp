@@ -28,6 +28,13 @@ Game::Game(Engine& engine, Settings settings, const Modules& modules, std::strin
         start_services(modules);
         context.density = context.utils.getSuffix();
         engine.key.connect(context, [this](const KeyEvent& event) { return on_key(event); });
+        // A press while the next scene is still being made waits for it.
+        engine.frame.connect(context, [this] {
+            if (back_waiting_ && context.engine().scenes.current()) {
+                back_waiting_ = false;
+                press_back();
+            }
+        });
         // There is nothing to do on start, suspend, resume or exit: state is saved as it changes.
         engine.app_event.connect(context, [](AppEvent) {});
 
@@ -82,12 +89,20 @@ bool Game::on_key(const KeyEvent& event) {
     if (!context.is_back_key(event)) return false;
     if (event.phase == KeyPhase::up || context.utils.loading_img) return true;
 
+    if (!context.engine().scenes.current()) {
+        back_waiting_ = context.engine().scenes.is_changing();
+        return true;
+    }
+    press_back();
+    return true;
+}
+
+void Game::press_back() {
     const auto* scene = dynamic_cast<GameScene*>(context.engine().scenes.current());
     // A copy, since the action may put another in its place.
     if (const Callback action = scene ? scene->onBackButtonPressed : nullptr) {
         context.engine().supervisor.guard("a back action", action);
     }
-    return true;
 }
 
 }  // namespace dovrana

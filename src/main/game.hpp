@@ -20,8 +20,10 @@ private:
     void load(const Modules::Loader& loader);
     void attempt(const Callback& step);
     bool on_key(const KeyEvent& event);
+    void press_back();
 
     std::vector<std::shared_ptr<void>> loaded_;
+    bool back_waiting_ = false;
 };
 
 }  // namespace dovrana

@@ -20,6 +20,10 @@ public:
     /// Hands a file's pixels over if they have come. Nothing if the file was not wished for, is
     /// not done yet or did not decode: the caller then decodes it itself.
     virtual std::optional<Bitmap> take(const std::string& file) = 0;
+
+    /// Whether the file is wished for and on its way, so that waiting a little for it may spare
+    /// the caller decoding it.
+    virtual bool is_coming(const std::string& file) const = 0;
 };
 
 }  // namespace dovrana

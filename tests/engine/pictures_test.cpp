@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "engine/image.hpp"
 #include "engine/sprite.hpp"
 #include "engine/text.hpp"
@@ -115,6 +116,11 @@ public:
         return file.ends_with("-hd.png") ? Bitmap(20, 40, blue) : Bitmap(10, 10, blue);
     }
 
+    bool is_coming(const std::string& file) const override {
+        return not_done.contains(file) &&
+               std::find(wished.begin(), wished.end(), file) != wished.end();
+    }
+
     static constexpr Pixel blue{0, 0, 255, 255};
 };
 
@@ -143,6 +149,45 @@ TEST_F(PicturesTest, WithoutSpareThreadsThePlatformReadsAheadTheFilesForTheScree
     // What it has not done yet is decoded here, and nothing is reported.
     EXPECT_EQ(pixel_of("images/late.png").second, (Pixel{255, 0, 0, 255}));
     EXPECT_THAT(take_errors(), IsEmpty());
+}
+
+// Before a scene is created, what it shows at once is waited for while the platform reads it, but
+// not for ever.
+TEST_F(PicturesTest, ASceneWaitsAWhileForThePicturesThatThePlatformIsReading) {
+    write_image("images/hall/wall.png", 10, 10, colors::red);
+    write_image("images/hall/late.png", 10, 10, colors::red);
+    PlatformReadAhead ahead;
+    Platform platform = engine.platform;
+    platform.image_read_ahead = &ahead;
+    for (const bool arrives : {true, false}) {
+        Engine game(platform, 1);
+        game.scenes.define("start", [](Group& layer) -> Scene& { return layer.add<Scene>(); });
+        bool created = false;
+        game.scenes.define("hall", [&created](Group& layer) -> Scene& {
+            created = true;
+            return layer.add<Scene>();
+        });
+        game.scenes.set_outlook("hall", {.pictures = {"images/hall/"}});
+        game.scenes.go_to("start");
+        game.advance(frame_time);
+        ahead.not_done = {"images/hall/late.png"};
+        game.scenes.go_to("hall");
+        int frames = 0;
+        for (; !created && frames < 100; ++frames) {
+            if (frames == 5 && arrives) ahead.not_done.clear();
+            game.advance(frame_time);
+        }
+        const auto late = game.pictures.load("images/hall/late.png");
+        const Pixel pixel = std::get<Bitmap>(late->whole().texture->source).at(0, 0);
+        if (arrives) {
+            EXPECT_EQ(frames, 7);
+            EXPECT_EQ(pixel, PlatformReadAhead::blue);
+        } else {
+            EXPECT_EQ(frames, 22);  // decoded here in the end
+            EXPECT_EQ(pixel, (Pixel{255, 0, 0, 255}));
+        }
+        game.shut_down();
+    }
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {

@@ -1,4 +1,5 @@
 #include "engine/read_ahead.hpp"
+#include "engine/picture.hpp"
 #include "support/skips.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
     SKIP_UNLESS_THREADS();
     std::atomic<int> decodes = 0;
     std::counting_semaphore<> finished(0);
-    ReadAhead reader(2, [&](const std::string& path) {
+    ReadAhead<Picture> reader(2, [&](const std::string& path) {
         ++decodes;
         finished.release();
         if (path == "broken") throw std::runtime_error(path);
@@ -36,7 +37,7 @@ TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
 
 TEST(ReadAhead, WithoutThreadsDecodesOnTheTakingThread) {
     std::vector<std::thread::id> decoded_on;
-    ReadAhead reader(0, [&](const std::string& path) {
+    ReadAhead<Picture> reader(0, [&](const std::string& path) {
         decoded_on.push_back(std::this_thread::get_id());
         return std::make_shared<Picture>(DecodedImage{Bitmap(static_cast<int>(path.size()), 1)});
     });

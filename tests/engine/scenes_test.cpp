@@ -113,5 +113,42 @@ TEST_F(ScenesTest, AnUnknownNameIsReported) {
     EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("green")));
 }
 
+// Loading what a scene shows at once spreads over the frames before its fade, while the scene that
+// it follows still shows.
+TEST(ScenePreparation, ASceneIsCreatedWithItsPicturesLoadedAndThenFadesIn) {
+    SKIP_UNLESS_THREADS();
+    TestResources files;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+        files.write_image(std::string("images/hall/") + name + ".png", 10, 10, colors::red);
+    }
+    Simulation game({.resources = files.resources(), .reads_ahead = true});
+    Scenes& scenes = game.engine.scenes;
+    scenes.define("start", [](Group& layer) -> Scene& { return layer.add<Scene>(); });
+    std::optional<std::uint64_t> created_at;
+    std::vector<std::string> missing_at_creation;
+    scenes.define("hall", [&](Group& layer) -> Scene& {
+        created_at = game.engine.clock.frame();
+        missing_at_creation = game.engine.pictures.not_loaded({"images/hall/"});
+        return layer.add<Scene>();
+    });
+    scenes.set_outlook("hall", {.pictures = {"images/hall/"}});
+    scenes.go_to("start");
+    game.frame();
+    ASSERT_FALSE(scenes.is_changing());
+
+    const std::uint64_t asked_at = game.engine.clock.frame() + 1;
+    scenes.go_to("hall", 100ms);
+    game.frame();
+    EXPECT_FALSE(created_at);
+    EXPECT_EQ(scenes.current(), nullptr);
+    ASSERT_TRUE(game.wait_until([&] { return created_at.has_value(); }, 1s));
+    EXPECT_EQ(*created_at - asked_at, 3);  // three pictures a frame
+    EXPECT_THAT(missing_at_creation, IsEmpty());
+    EXPECT_TRUE(scenes.is_changing());
+    game.wait(100ms);
+    EXPECT_FALSE(scenes.is_changing());
+    EXPECT_EQ(scenes.current_name(), "hall");
+}
+
 }  // namespace
 }  // namespace dovrana

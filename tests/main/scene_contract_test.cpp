@@ -81,6 +81,21 @@ TEST_F(BackKey, MayPutTheScenesActionBackWhileItRuns) {
     EXPECT_EQ(back_actions, 11);
 }
 
+TEST_F(BackKey, PressedWhileTheNextSceneIsPreparedActsOnItOnceItIsMade) {
+    Context& context = start();
+    // Reading a skeleton ahead of the room takes a frame of its own.
+    context.engine().scenes.set_outlook("room", {.skeletons = {{"rig.json", "rig.atlas"}}});
+    const Scene* hall = latest.get();
+    ASSERT_TRUE(game->wait_until([&] { return !game->engine.scenes.is_changing(); }));
+    ASSERT_TRUE(context.go_to("room"));
+    ASSERT_TRUE(game->wait_until([&] { return !game->engine.scenes.current(); }, 1s));
+    EXPECT_TRUE(consumes("back"));
+    EXPECT_EQ(back_actions, 0);
+    game->wait(200ms);
+    EXPECT_EQ(back_actions, 1);
+    EXPECT_NE(latest.get(), hall);
+}
+
 TEST_F(BackKey, IsLeftToAnOpenAdAndSwallowedWhileLoading) {
     options.debug = true;
     Context& context = start();

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_files.hpp"
 
 #include "engine/json_reader.hpp"
+#include "engine/read_ahead.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "platform/files.hpp"
 
@@ -250,20 +251,55 @@ auto read_file(const Files& files, const std::string& path, Read read) {
     }
 }
 
+/// Both files, into skeleton data.
+std::shared_ptr<const SkeletonData> read_both(const Files& files, const std::string& skeleton_path,
+                                              const std::string& atlas_path) {
+    const Atlas atlas = read_file(files, atlas_path, [&](const Json& json) {
+        return read_atlas(json, atlas_path.substr(0, atlas_path.rfind('/') + 1));
+    });
+    return read_file(files, skeleton_path, [&](const Json& json) {
+        return std::make_shared<const SkeletonData>(read_skeleton(json, skeleton_path, atlas));
+    });
+}
+
+// The read-ahead knows a skeleton by one path: both, a line apart.
+constexpr char between = '\n';
+
+std::string joined(const SkeletonFiles::Name& name) {
+    return name.first + between + name.second;
+}
+
 }  // namespace
+
+SkeletonFiles::SkeletonFiles(const Files& files, Costs* costs, bool thread)
+    : files_(files), costs_(costs) {
+    if (!thread) return;
+    read_ahead_ = std::make_unique<ReadAhead<SkeletonData>>(1, [this](const std::string& both) {
+        const std::size_t line = both.find(between);
+        return read_both(files_, both.substr(0, line), both.substr(line + 1));
+    });
+}
+
+SkeletonFiles::~SkeletonFiles() = default;
 
 std::shared_ptr<const SkeletonData> SkeletonFiles::load(const std::string& skeleton_path,
                                                         const std::string& atlas_path) {
     auto& data = cache_[{skeleton_path, atlas_path}];
     if (data) return data;
-
-    const Atlas atlas = read_file(files_, atlas_path, [&](const Json& json) {
-        return read_atlas(json, atlas_path.substr(0, atlas_path.rfind('/') + 1));
-    });
-    data = read_file(files_, skeleton_path, [&](const Json& json) {
-        return std::make_shared<const SkeletonData>(read_skeleton(json, skeleton_path, atlas));
-    });
+    const Costs::Span span(costs_, Cost::skeletons);
+    if (read_ahead_) data = read_ahead_->take(joined({skeleton_path, atlas_path}));
+    // A failure is met again here, where it is thrown to the caller.
+    if (!data) data = read_both(files_, skeleton_path, atlas_path);
     return data;
+}
+
+void SkeletonFiles::expect(const std::vector<Name>& names) {
+    if (!read_ahead_) return;
+    std::vector<std::string> wanted;
+    for (const Name& name : names) {
+        if (!is_loaded(name)) wanted.push_back(joined(name));
+    }
+    read_ahead_->wish_for(wanted);
 }
 
 }  // namespace dovrana

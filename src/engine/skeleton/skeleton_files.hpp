@@ -1,27 +1,49 @@
 #pragma once
 
+#include "engine/costs.hpp"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace dovrana {
 
 class Files;
 struct SkeletonData;
 
-/// Reads skeletons from the resources, each of them once.
+template <class Thing>
+class ReadAhead;
+
+/// Reads skeletons from the resources, each of them once, and on a thread of its own those that
+/// are expected, if it has one.
 class SkeletonFiles {
 public:
-    explicit SkeletonFiles(const Files& files) : files_(files) {}
+    /// A skeleton file and its atlas, whose pages lie in its folder.
+    using Name = std::pair<std::string, std::string>;
 
-    /// The atlas's pages lie in its folder. Throws an error that names a missing or broken file.
+    /// With `thread`, reading files must be thread-safe.
+    explicit SkeletonFiles(const Files& files, Costs* costs = nullptr, bool thread = false);
+    ~SkeletonFiles();
+
+    /// Throws an error that names a missing or broken file.
     std::shared_ptr<const SkeletonData> load(const std::string& skeleton_path,
                                              const std::string& atlas_path);
 
+    bool is_loaded(const Name& name) const {
+        const auto found = cache_.find(name);
+        return found != cache_.end() && found->second;
+    }
+
+    /// Names the skeletons that will soon be loaded, in place of those named before.
+    void expect(const std::vector<Name>& names);
+
 private:
     const Files& files_;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<const SkeletonData>> cache_;
+    Costs* costs_;
+    std::map<Name, std::shared_ptr<const SkeletonData>> cache_;
+    std::unique_ptr<ReadAhead<SkeletonData>> read_ahead_;  // null without a thread
 };
 
 }  // namespace dovrana

@@ -55,6 +55,11 @@ std::optional<Bitmap> WorkerPictures::take(const std::string& file) {
     return std::move(wish.mapped()->bitmap);
 }
 
+bool WorkerPictures::is_coming(const std::string& file) const {
+    const auto wish = wishes_.find(file);
+    return wish != wishes_.end() && !wish->second->done;
+}
+
 void WorkerPictures::feed(Lane& lane) {
     bool is_waiting = false;
     for (auto next = queue_.begin(); next != queue_.end();) {

@@ -30,6 +30,7 @@ public:
 
     void wish_for(const std::vector<std::string>& files) override;
     std::optional<Bitmap> take(const std::string& file) override;
+    bool is_coming(const std::string& file) const override;
 
     /// As many as the machine runs at once, but for the page's own, and three at most.
     static int workers_for_this_machine();
