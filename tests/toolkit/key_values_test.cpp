@@ -1,6 +1,9 @@
 #include "support/bare_game.hpp"
 #include "toolkit/strings.hpp"
 
+#include <cstring>
+#include <sstream>
+
 namespace dovrana {
 namespace {
 
@@ -33,6 +36,58 @@ TEST(Numbers, AreWrittenShortAndReadOnlyWhenWhole) {
     for (const std::string_view bad : {"", "-", "+1", " 1", "1 ", "0x10", "1e", "1,5", "inf", "nan",
                                        "1e400", "1e-400", "12abc", "1.2.3"}) {
         EXPECT_EQ(parse_number(bad), std::nullopt) << bad;
+    }
+}
+
+/// How the game read numbers with a stream of the "C" locale, which the reader must keep to the
+/// bit.
+std::optional<double> streamed(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    double number = 0;
+    stream >> std::noskipws >> number;
+    if (!stream || stream.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return number;
+}
+
+TEST(Numbers, AreReadToTheBitAsAStreamReadsThem) {
+    for (const std::string_view text : {"0",
+                                        "1",
+                                        "-1",
+                                        "1.",
+                                        ".5",
+                                        "007",
+                                        "0.1",
+                                        "0.30000000000000004",
+                                        "123456789012345678901234",
+                                        "1e308",
+                                        "1.7976931348623157e308",
+                                        "2.2250738585072014e-308",
+                                        "4.9e-324",
+                                        "1e-310",
+                                        "2.4703282292062328e-324",
+                                        "9007199254740993",
+                                        "1.00000000000000011102230246251565404",
+                                        "0.000000000000000000000000000000000000001",
+                                        "1E+3",
+                                        "-2.5e-3",
+                                        "3.14159265358979323846",
+                                        "1e",
+                                        "1e+",
+                                        "1.2.3",
+                                        "1..2",
+                                        ".",
+                                        "-.",
+                                        "1e5e5",
+                                        "1p3",
+                                        "12abc",
+                                        "1,5"}) {
+        const auto read = parse_number(text);
+        const auto expected = streamed(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read) {
+            EXPECT_EQ(std::memcmp(&*read, &*expected, sizeof(double)), 0) << text;
+        }
     }
 }
 
