@@ -1,6 +1,8 @@
 #include "support/bare_game.hpp"
 #include "toolkit/strings.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 #include <sstream>
 
@@ -115,6 +117,16 @@ TEST_F(OptionsRecord, AMissingFileSaysSo) {
     take_printed();
     EXPECT_FALSE(context.load_save.Load());
     EXPECT_THAT(take_printed(), ElementsAre("No data to load yet."));
+}
+
+TEST_F(OptionsRecord, AFileChangedFromOutsideIsReadAnew) {
+    Context& context = start();
+    for (const int date : {5, 6, 5}) {
+        write_document("options.data", "gift_last_show_date<=>" + std::to_string(date) + "~");
+        EXPECT_EQ(context.database.getGift(), date);
+        write_document("table.json", R"({"a": )" + std::to_string(date) + "}");
+        EXPECT_EQ(context.utils.loadTable("table.json"), nlohmann::json({{"a", date}}));
+    }
 }
 
 TEST_F(OptionsRecord, IsCreatedOnceAndKeepsOneFieldWhenAnotherIsSet) {
