@@ -67,7 +67,14 @@ bool LoadSave::Save(const KeyValues& table, const std::string& name) {
 }
 
 std::optional<KeyValues> LoadSave::Load(const std::string& name, Directory directory) const {
-    if (const auto text = platform_.files.read(directory, name)) return KeyValues::decode(*text);
+    if (auto text = platform_.files.read(directory, name)) {
+        const auto [last, first] = decoded_.try_emplace({directory, name});
+        if (first || last->second.text != *text) {
+            last->second.table = KeyValues::decode(*text);
+            last->second.text = std::move(*text);
+        }
+        return last->second.table;
+    }
     platform_.system.print("No data to load yet.");
     return std::nullopt;
 }

@@ -42,7 +42,15 @@ public:
                                   Directory directory = Directory::documents) const;
 
 private:
+    struct Decoded {
+        std::string text;
+        KeyValues table;
+    };
+
     const Platform& platform_;
+    // The last text read of each file and what it holds. A file is read far more often than it
+    // changes; it is still read each time, so that a change from anywhere is seen.
+    mutable std::map<std::pair<Directory, std::string>, Decoded> decoded_;
 };
 
 }  // namespace dovrana

@@ -1,6 +1,7 @@
 #include "toolkit/strings.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <memory>
@@ -96,6 +97,15 @@ std::optional<double> parse_number(std::string_view text) {
         digits.find_first_of("xX") != digits.npos) {
         return std::nullopt;
     }
+#if defined(__GLIBCXX__)
+    // As the library's stream reads it, without a stream for every number: a number too large, or
+    // so small that it reads as zero, is out of range.
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+#else
     std::istringstream stream{std::string(text)};
     stream.imbue(std::locale::classic());
     double number = 0;
@@ -103,6 +113,7 @@ std::optional<double> parse_number(std::string_view text) {
     if (!stream || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(number)) {
         return std::nullopt;
     }
+#endif
     // Too small a number is not read as zero.
     const std::string_view mantissa = digits.substr(0, digits.find_first_of("eE"));
     if (number == 0 && mantissa.find_first_of("123456789") != mantissa.npos) return std::nullopt;

@@ -1,6 +1,11 @@
 #include "support/bare_game.hpp"
 #include "toolkit/strings.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <sstream>
+
 namespace dovrana {
 namespace {
 
@@ -36,6 +41,58 @@ TEST(Numbers, AreWrittenShortAndReadOnlyWhenWhole) {
     }
 }
 
+/// How the game read numbers with a stream of the "C" locale, which the reader must keep to the
+/// bit.
+std::optional<double> streamed(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    double number = 0;
+    stream >> std::noskipws >> number;
+    if (!stream || stream.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return number;
+}
+
+TEST(Numbers, AreReadToTheBitAsAStreamReadsThem) {
+    for (const std::string_view text : {"0",
+                                        "1",
+                                        "-1",
+                                        "1.",
+                                        ".5",
+                                        "007",
+                                        "0.1",
+                                        "0.30000000000000004",
+                                        "123456789012345678901234",
+                                        "1e308",
+                                        "1.7976931348623157e308",
+                                        "2.2250738585072014e-308",
+                                        "4.9e-324",
+                                        "1e-310",
+                                        "2.4703282292062328e-324",
+                                        "9007199254740993",
+                                        "1.00000000000000011102230246251565404",
+                                        "0.000000000000000000000000000000000000001",
+                                        "1E+3",
+                                        "-2.5e-3",
+                                        "3.14159265358979323846",
+                                        "1e",
+                                        "1e+",
+                                        "1.2.3",
+                                        "1..2",
+                                        ".",
+                                        "-.",
+                                        "1e5e5",
+                                        "1p3",
+                                        "12abc",
+                                        "1,5"}) {
+        const auto read = parse_number(text);
+        const auto expected = streamed(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read) {
+            EXPECT_EQ(std::memcmp(&*read, &*expected, sizeof(double)), 0) << text;
+        }
+    }
+}
+
 TEST(KeyValueFormat, WritesEveryKindOfValueAndReadsItBack) {
     const KeyValues table{.values = {{"a", true}, {"b", 1800000000.0}, {"c", "x"}, {3.0, 0.5}},
                           .tables = {{"d", {{"e", 1.0}, {"f", false}}}}};
@@ -60,6 +117,16 @@ TEST_F(OptionsRecord, AMissingFileSaysSo) {
     take_printed();
     EXPECT_FALSE(context.load_save.Load());
     EXPECT_THAT(take_printed(), ElementsAre("No data to load yet."));
+}
+
+TEST_F(OptionsRecord, AFileChangedFromOutsideIsReadAnew) {
+    Context& context = start();
+    for (const int date : {5, 6, 5}) {
+        write_document("options.data", "gift_last_show_date<=>" + std::to_string(date) + "~");
+        EXPECT_EQ(context.database.getGift(), date);
+        write_document("table.json", R"({"a": )" + std::to_string(date) + "}");
+        EXPECT_EQ(context.utils.loadTable("table.json"), nlohmann::json({{"a", date}}));
+    }
 }
 
 TEST_F(OptionsRecord, IsCreatedOnceAndKeepsOneFieldWhenAnotherIsSet) {

@@ -7,6 +7,11 @@
 
 namespace dovrana {
 
+struct TableFiles::Decoded {
+    std::string text;
+    std::optional<nlohmann::json> table;
+};
+
 bool TableFiles::fileExists(std::string_view name, Directory directory) const {
     if (name.empty()) throw std::invalid_argument("fileName is missing");
     return context_.platform().files.exists(directory, name);
@@ -20,8 +25,14 @@ bool TableFiles::saveTable(const nlohmann::json& table, std::string_view name) {
 
 std::optional<nlohmann::json> TableFiles::loadTable(std::string_view name,
                                                     Directory directory) const {
-    const auto text = context_.platform().files.read(directory, name);
-    return text ? decode_table(*text) : std::nullopt;
+    auto text = context_.platform().files.read(directory, name);
+    if (!text) return std::nullopt;
+    auto& last = decoded_[{directory, std::string(name)}];
+    if (!last || last->text != *text) {
+        auto table = decode_table(*text);
+        last = std::make_shared<const Decoded>(Decoded{std::move(*text), std::move(table)});
+    }
+    return last->table;
 }
 
 bool TableFiles::saveSession() {

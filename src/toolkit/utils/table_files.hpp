@@ -4,7 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dovrana {
@@ -33,7 +36,12 @@ public:
     void loadSession();
 
 private:
+    struct Decoded;
+
     Context& context_;
+    // The last text read of each file and what it holds. A file is read far more often than it
+    // changes; it is still read each time, so that a change from anywhere is seen.
+    mutable std::map<std::pair<Directory, std::string>, std::shared_ptr<const Decoded>> decoded_;
 };
 
 }  // namespace dovrana
