@@ -8,9 +8,7 @@ namespace dovrana::fuzz {
 
 namespace {
 
-/// Fetches the picture, shows it blurred, and waits with `wait(time)`. A blur of no reach still
-/// takes the filter through every row and column of whatever size the picture has, in a fraction
-/// of the time that a wide one takes.
+/// Fetches the picture, shows it blurred, and waits with `wait(time)`.
 template <class Wait>
 bool show_picture(Run& run, Wait wait) {
     run.engine.network.download(run.context, {"https://www.example/a.png"}, "a.png", {});
@@ -18,7 +16,7 @@ bool show_picture(Run& run, Wait wait) {
 
     auto& image = run.engine.stage.root.add<Image>("a.png", Size{100, 100}, Directory::documents);
     if (!image.alive()) return false;
-    image.set_filter(Filter::blur(0));
+    image.set_filter({.name = "blur"});
     wait(100ms);
     image.destroy();
     return true;
