@@ -320,6 +320,7 @@ public:
             XNextEvent(display_, &stale);
         }
         std::vector<char*> words;
+        words.reserve(command.size() + 1);
         for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
         words.push_back(nullptr);
         const Area screen{0, 0, DisplayWidth(display_, DefaultScreen(display_)),

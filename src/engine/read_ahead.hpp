@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -48,6 +49,12 @@ public:
         queued_.notify_all();
     }
 
+    /// Whether a file wished for is still being read, or waits its turn.
+    bool is_coming(const std::string& path) const {
+        const auto wish = wishes_.find(path);
+        return wish != wishes_.end() && !wish->second->ready.load(std::memory_order_acquire);
+    }
+
     /// Hands a file over, finishing it first if need be. Null if it was not wished for.
     std::shared_ptr<const Thing> take(const std::string& path) {
         const auto wish = wishes_.extract(path);
@@ -61,6 +68,7 @@ private:
         std::string path;
         std::once_flag done;
         std::shared_ptr<const Thing> thing;
+        std::atomic<bool> ready = false;  // once `thing` is what it will be
     };
 
     void run(Job& job) const {
@@ -71,6 +79,7 @@ private:
                 // Whoever wants the file loads it again, where the failure can be reported.
                 job.thing = nullptr;
             }
+            job.ready.store(true, std::memory_order_release);
         });
     }
 

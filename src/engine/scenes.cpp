@@ -3,6 +3,8 @@
 #include "engine/engine.hpp"
 #include "platform/system.hpp"
 
+#include <algorithm>
+
 namespace dovrana {
 namespace {
 
@@ -126,32 +128,37 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// One skeleton, or a few pictures, a frame: three, or fewer if they are large. A picture that the
-// platform is reading ahead is waited for a while, rather than decoded here.
+// One skeleton, or a few pictures, a frame: three, or fewer if they are large. A skeleton or a
+// picture that is being read ahead is waited for a while, rather than read here.
 void Scenes::prepare() {
     // A picture that the platform has read ahead is made ready here, which walks all its pixels.
     constexpr std::size_t pictures_a_frame = 3;
     constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
     constexpr int frames_to_wait = 20;
     Preparation& preparation = *preparing_;
-    if (!preparation.skeletons.empty()) {
-        const auto& [skeleton, atlas] = preparation.skeletons.back();
-        try {
-            engine_.skeletons.load(skeleton, atlas);
-        } catch (const std::exception&) {
+    const bool may_wait = preparation.frames_waited < frames_to_wait;
+    bool waited = false;
+    auto& skeletons = preparation.skeletons;
+    if (!skeletons.empty()) {
+        const auto ready = std::find_if(skeletons.begin(), skeletons.end(), [&](const auto& name) {
+            return !may_wait || !engine_.skeletons.is_coming(name);
+        });
+        if (ready != skeletons.end()) {
             // A broken one is met again, and reported, as the scene is created.
+            engine_.skeletons.try_load(*ready);
+            skeletons.erase(ready);
+            return;
         }
-        preparation.skeletons.pop_back();
-        return;
+        waited = true;  // and the pictures are made ready meanwhile
     }
     if (!preparation.pictures.empty()) {
-        const bool may_wait = preparation.frames_waited++ < frames_to_wait;
         std::size_t count = 0;
         std::size_t bytes = 0;
         for (auto path = preparation.pictures.begin(); path != preparation.pictures.end() &&
                                                        count < pictures_a_frame &&
                                                        bytes < picture_bytes_a_frame;) {
             if (may_wait && engine_.pictures.is_coming(*path)) {
+                waited = true;
                 ++path;
                 continue;
             }
@@ -160,6 +167,11 @@ void Scenes::prepare() {
             path = preparation.pictures.erase(path);
             ++count;
         }
+        if (waited) ++preparation.frames_waited;
+        return;
+    }
+    if (waited) {
+        ++preparation.frames_waited;
         return;
     }
     // What was loaded is held until the scene holds it.

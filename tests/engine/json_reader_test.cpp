@@ -1,13 +1,14 @@
 #include "engine/json_reader.hpp"
 
 #include "harness/simulation.hpp"
+#include "support/bits.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,15 +19,6 @@ namespace dovrana {
 namespace {
 
 using Json = nlohmann::json;
-
-/// The same bits as another type (libc++ 14 has no std::bit_cast).
-template <class To, class From>
-To bits_of(From from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
 
 /// Whether two values are the same to the bit: the library's own == takes 1 for 1.0 and -0.0 for
 /// 0.0, and reads neither order nor kind of number.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <semaphore>
 #include <thread>
 #include <vector>
@@ -33,6 +34,29 @@ TEST(ReadAhead, DecodesEachWishOnceAndHandsOverOnlyWhatIsStillWanted) {
     EXPECT_EQ(reader.take("ccc")->size().width, 3);
     EXPECT_EQ(reader.take("ccc"), nullptr);
     EXPECT_EQ(decodes, 4);
+}
+
+TEST(ReadAhead, TellsWhatIsStillComingSoThatNobodyWaitsForIt) {
+    SKIP_UNLESS_THREADS();
+    std::binary_semaphore go(0);
+    std::atomic<std::thread::id> decoded_on;
+    ReadAhead<Picture> reader(1, [&](const std::string& path) {
+        go.acquire();
+        decoded_on = std::this_thread::get_id();
+        return std::make_shared<Picture>(DecodedImage{Bitmap(static_cast<int>(path.size()), 1)});
+    });
+
+    reader.wish_for({"aa"});
+    EXPECT_TRUE(reader.is_coming("aa"));
+    EXPECT_FALSE(reader.is_coming("unwished"));
+    go.release();
+    for (int tries = 0; reader.is_coming("aa") && tries < 10'000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(reader.is_coming("aa"));
+    EXPECT_EQ(reader.take("aa")->size().width, 2);
+    EXPECT_NE(decoded_on.load(), std::this_thread::get_id());
+    EXPECT_FALSE(reader.is_coming("aa"));  // handed over
 }
 
 TEST(ReadAhead, WithoutThreadsDecodesOnTheTakingThread) {

@@ -1,9 +1,10 @@
 #include "support/bare_game.hpp"
+#include "support/bits.hpp"
 #include "toolkit/strings.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
+#include <cstdint>
 #include <sstream>
 
 namespace dovrana {
@@ -88,7 +89,7 @@ TEST(Numbers, AreReadToTheBitAsAStreamReadsThem) {
         const auto expected = streamed(text);
         ASSERT_EQ(read.has_value(), expected.has_value()) << text;
         if (read) {
-            EXPECT_EQ(std::memcmp(&*read, &*expected, sizeof(double)), 0) << text;
+            EXPECT_EQ(bits_of<std::uint64_t>(*read), bits_of<std::uint64_t>(*expected)) << text;
         }
     }
 }

@@ -293,6 +293,19 @@ std::shared_ptr<const SkeletonData> SkeletonFiles::load(const std::string& skele
     return data;
 }
 
+bool SkeletonFiles::try_load(const Name& name) {
+    try {
+        load(name.first, name.second);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SkeletonFiles::is_coming(const Name& name) const {
+    return read_ahead_ && !is_loaded(name) && read_ahead_->is_coming(joined(name));
+}
+
 void SkeletonFiles::expect(const std::vector<Name>& names) {
     if (!read_ahead_) return;
     std::vector<std::string> wanted;

@@ -36,6 +36,12 @@ public:
         return found != cache_.end() && found->second;
     }
 
+    /// Loads it if it can: false for a missing or broken file, which `load` throws for.
+    bool try_load(const Name& name);
+
+    /// Whether the thread is still reading it: loading it now would wait for the thread.
+    bool is_coming(const Name& name) const;
+
     /// Names the skeletons that will soon be loaded, in place of those named before.
     void expect(const std::vector<Name>& names);
 
