@@ -116,19 +116,21 @@ TEST_F(QueuedFilesTest, WritesInTheOrderOfTheChangesOnlyWhatTheGameHasHadAndRead
 
     disk.hold();
     ASSERT_TRUE(files.write("wallet", "1"));  // the writer takes it, and waits
-    // Each waiting change of the document changed last takes the place of the one before.
+    // Each waiting change of the document changed last takes the place of the one before; one
+    // further back stays, as the change of another document came after it.
     for (const auto& [path, bytes] : {std::pair{"session", "1"},
                                       {"session", "2"},
                                       {"wallet", "2"},
-                                      {"wallet", "3"},
+                                      {"session", "3"},
+                                      {"session", "4"},
                                       {"options", "1"}}) {
         ASSERT_TRUE(files.write(path, bytes));
     }
     EXPECT_TRUE(files.remove("options"));
     EXPECT_FALSE(files.remove("options"));
     EXPECT_FALSE(files.exists(documents, "options"));
-    EXPECT_EQ(files.read(documents, "wallet"), "3");
-    EXPECT_EQ(files.read(documents, "session"), "2");
+    EXPECT_EQ(files.read(documents, "wallet"), "2");
+    EXPECT_EQ(files.read(documents, "session"), "4");
     EXPECT_EQ(on_disk.read(documents, "wallet"), "0");
     EXPECT_FALSE(on_disk.exists(documents, "session"));
 
@@ -137,20 +139,21 @@ TEST_F(QueuedFilesTest, WritesInTheOrderOfTheChangesOnlyWhatTheGameHasHadAndRead
     // Never a newer wallet beside an older session than the game had at any moment.
     EXPECT_THAT(disk.take_moments(), ElementsAre(Documents{{"wallet", "1"}},                    //
                                                  Documents{{"session", "2"}, {"wallet", "1"}},  //
-                                                 Documents{{"session", "2"}, {"wallet", "3"}}));
+                                                 Documents{{"session", "2"}, {"wallet", "2"}},  //
+                                                 Documents{{"session", "4"}, {"wallet", "2"}}));
 
     // A removal keeps its place among the writes.
     disk.hold();
-    ASSERT_TRUE(files.write("session", "3"));
+    ASSERT_TRUE(files.write("session", "5"));
     EXPECT_TRUE(files.remove("wallet"));
-    ASSERT_TRUE(files.write("session", "4"));
+    ASSERT_TRUE(files.write("session", "6"));
     EXPECT_FALSE(files.exists(documents, "wallet"));
     EXPECT_EQ(files.read(documents, "wallet"), std::nullopt);
     disk.let_go();
     ASSERT_TRUE(files.flush(QueuedFiles::exit_wait));
     EXPECT_THAT(disk.take_moments(),
-                ElementsAre(Documents{{"session", "3"}, {"wallet", "3"}},
-                            Documents{{"session", "3"}}, Documents{{"session", "4"}}));
+                ElementsAre(Documents{{"session", "5"}, {"wallet", "2"}},
+                            Documents{{"session", "5"}}, Documents{{"session", "6"}}));
 }
 
 TEST_F(QueuedFilesTest, RefusesAtOnceWhatTheDiskWouldNeverTake) {
