@@ -72,7 +72,8 @@ void play(const HostOptions& options) {
     constexpr Target target = Target::DOVRANA_TARGET;
 
     Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
-                    sdl::find_resources_folder(), options.deployment, nullptr, true);
+                    sdl::find_resources_folder(), options.deployment, /*calls=*/nullptr,
+                    /*writes_behind=*/true);
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
     const auto speaker = sdl::open_speaker();
     Window window("Dovrana", options.screen);
