@@ -74,10 +74,12 @@ Kind& shown(Harness& game) {
     return dynamic_cast<Kind&>(*game.engine.scenes.current()->children().at(0));
 }
 
-/// Times what changes the disk, which the frames wait for: writing, syncing and renaming files.
+/// Times what changes the disk on the frame's thread, which the frames wait for: writing, syncing
+/// and renaming files. What the documents' writer does on its own thread costs the frames nothing.
 class TimedFileCalls : public sdl::FileCalls {
     template <class Call>
     auto timed(Call call) {
+        if (std::this_thread::get_id() != frames_) return call();
         const auto start = RealClock::now();
         auto result = call();
         spent_ += Duration(RealClock::now() - start).count();
@@ -104,6 +106,7 @@ public:
     }
 
 private:
+    std::thread::id frames_ = std::this_thread::get_id();
     double spent_ = 0;
 };
 
@@ -118,7 +121,7 @@ public:
     }
 
     TimedFileCalls file_calls;
-    Harness game{{.host = {.file_calls = &file_calls, .reads_ahead = true}}};
+    Harness game{{.host = {.file_calls = &file_calls, .reads_ahead = true, .writes_behind = true}}};
     std::vector<double> updates;
     std::string slowest_update_in;
 

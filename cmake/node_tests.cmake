@@ -1,8 +1,9 @@
 # The tests of the engine, the toolkit and the game, compiled to WebAssembly and run by Node, where
 # size_t and long have 32 bits. Node sees the machine's own disk, so the desktop's files, folders
-# and system serve; requests fail for want of a network, and the simulation cannot draw.
+# and system serve, the documents written on the frame; requests fail for want of a network, and
+# the simulation cannot draw.
 dovrana_library(dovrana_desktop FOLDERS src/platform/desktop
-    EXCLUDE "/(curl_http|curl_transfer|offscreen_renderer|web_address|window)\\.cpp$")
+    EXCLUDE "/(curl_http|curl_transfer|offscreen_renderer|queued_files|web_address|window)\\.cpp$")
 target_link_libraries(dovrana_desktop PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
 
 # The size that the game's own allocations reach, and the depth of the deepest test.

@@ -43,12 +43,37 @@ void side_by_side(const Callback& here, const Callback& beside) {
     if (failed_beside) std::rethrow_exception(failed_beside);
 }
 
+/// The engine as the window drives it, with the documents that are written behind its frames.
+class WindowHost final : public Application {
+public:
+    WindowHost(Engine& engine, desktop::Machine& machine, System& system)
+        : engine_(engine), machine_(machine), system_(system) {}
+
+    void on_finger(const FingerEvent& event) override { engine_.on_finger(event); }
+    void on_key(const KeyEvent& event) override { engine_.on_key(event); }
+    void on_app_event(AppEvent event) override {
+        engine_.on_app_event(event);
+        machine_.after(event, system_);
+    }
+    void advance(Duration elapsed) override {
+        engine_.advance(elapsed);
+        machine_.after_frame(system_);
+    }
+    const DrawList& paint() override { return engine_.paint(); }
+
+private:
+    Engine& engine_;
+    desktop::Machine& machine_;
+    System& system_;
+};
+
 void play(const HostOptions& options) {
     using namespace desktop;
     constexpr Target target = Target::DOVRANA_TARGET;
 
     Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
-                    sdl::find_resources_folder(), options.deployment);
+                    sdl::find_resources_folder(), options.deployment, /*calls=*/nullptr,
+                    /*writes_behind=*/true);
     DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
     const auto speaker = sdl::open_speaker();
     Window window("Dovrana", options.screen);
@@ -69,7 +94,8 @@ void play(const HostOptions& options) {
             game.emplace(*engine,
                          Settings(target, DOVRANA_DEBUG, system.info(), machine.deployment));
         });
-    window.run(*engine);
+    WindowHost host(*engine, machine, system);
+    window.run(host);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::filesystem::path baked_resources() {
 
 Simulation::Simulation(const SimulationOptions& options)
     : documents(options.documents.empty() ? own_documents_.emplace().path() : options.documents),
-      machine(documents, options.resources, options.deployment, options.file_calls),
+      machine(documents, options.resources, options.deployment, options.file_calls,
+              options.writes_behind),
       system(desktop::describe_system(options.os, machine.deployment), options.epoch, options.echo),
       engine(machine.platform(options.screen, system, renderer, speaker_, options.plugins,
                               options.reads_ahead),
@@ -28,6 +29,7 @@ Simulation::Simulation(const SimulationOptions& options)
 void Simulation::frame(Duration elapsed) {
     system.pass(elapsed);
     engine.advance(elapsed);
+    machine.after_frame(system);
     if (after_frame) after_frame();
 }
 
@@ -68,6 +70,7 @@ void Simulation::press(const std::string& key) {
 
 void Simulation::suspend() {
     engine.on_app_event(AppEvent::suspend);
+    machine.after(AppEvent::suspend, system);
 }
 
 void Simulation::resume(Duration away) {

@@ -39,6 +39,7 @@ struct SimulationOptions {
     Plugins plugins = stand_in_plugins();
     sdl::FileCalls* file_calls = nullptr;
     bool reads_ahead = false;      // it only costs time where frames do not wait for the clock
+    bool writes_behind = false;    // documents changed off the frame, as the desktop's window does
     std::ostream* echo = nullptr;  // gets what the game prints
 };
 

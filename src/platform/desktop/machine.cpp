@@ -23,8 +23,15 @@ Deployment load_deployment(const Files& files, const std::optional<std::string>&
 }  // namespace
 
 Machine::Machine(const std::filesystem::path& documents, const std::filesystem::path& resources,
-                 const std::optional<std::string>& overrides, sdl::FileCalls* calls)
-    : files(documents, resources, calls),
+                 const std::optional<std::string>& overrides, sdl::FileCalls* calls,
+                 [[maybe_unused]] bool writes_behind)
+    : disk(documents, resources, calls),
+#ifdef __EMSCRIPTEN__
+      files(disk),
+#else
+      queued(writes_behind ? std::make_unique<QueuedFiles>(disk) : nullptr),
+      files(queued ? static_cast<Files&>(*queued) : disk),
+#endif
       deployment(load_deployment(files, overrides)),
       http(deployment.text("ca_file")) {
     // Left to adapt this limit, the allocator keeps the memory of every picture that is let go.
@@ -44,6 +51,18 @@ Platform Machine::platform(ScreenSize screen, System& system, Renderer& renderer
             deployment,
             std::move(plugins),
             reads_ahead ? spare_threads : 0};
+}
+
+void Machine::after_frame([[maybe_unused]] System& system) {
+#ifndef __EMSCRIPTEN__
+    if (queued) queued->report_failures(system);
+#endif
+}
+
+void Machine::after([[maybe_unused]] AppEvent event, [[maybe_unused]] System& system) {
+#ifndef __EMSCRIPTEN__
+    if (queued) queued->after(event, system);
+#endif
 }
 
 }  // namespace dovrana::desktop

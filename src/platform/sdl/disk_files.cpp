@@ -26,14 +26,6 @@ bool is_abandoned_draft(std::string_view name) {
     return writer > 0 && (writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH));
 }
 
-bool is_plain_path(std::string_view path) {
-    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos;) {
-        if (!is_plain_file_name(path.substr(0, slash))) return false;
-        path.remove_prefix(slash + 1);
-    }
-    return is_plain_file_name(path);
-}
-
 bool is_folder(const fs::path& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
@@ -53,6 +45,14 @@ fs::path home_folder() {
 }
 
 }  // namespace
+
+bool is_plain_path(std::string_view path) {
+    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos;) {
+        if (!is_plain_file_name(path.substr(0, slash))) return false;
+        path.remove_prefix(slash + 1);
+    }
+    return is_plain_file_name(path);
+}
 
 fs::path default_documents_folder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -116,7 +116,9 @@ bool DiskFiles::write(std::string_view path, std::string_view bytes) {
 
     const fs::path draft = documents_ / (std::string(draft_prefix) + std::to_string(getpid()));
     if (!write_draft(draft, bytes) || calls_.rename(draft, *file) != 0) {
+        const int error = errno;  // what failed, rather than the clearing up
         calls_.remove(draft);
+        errno = error;
         return false;
     }
     sync_folder(file->parent_path());

@@ -7,12 +7,18 @@
 
 namespace dovrana::sdl {
 
+/// Plain file names joined by "/": the only paths that name a file.
+bool is_plain_path(std::string_view path);
+
 /// $XDG_DATA_HOME/dovrana, or else ~/.local/share/dovrana.
 std::filesystem::path default_documents_folder();
 
 /// "resources" beside the executable, or else ../share/dovrana from there.
 std::filesystem::path find_resources_folder();
 
+/// Each change is made whole on the calling thread: a document is written under a draft's name,
+/// synced and renamed, and the folder synced. A failure leaves the old document and `errno` as the
+/// failing call set it.
 class DiskFiles : public Files {
 public:
     /// Makes the documents folder if it can; if not, writes fail. `calls` must outlive this.
