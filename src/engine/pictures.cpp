@@ -84,19 +84,24 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
                       const std::vector<std::string>& except) {
     if (bundled_.empty()) return;
     for (auto& [path, entry] : cache_) entry.expected = false;
-    std::vector<std::string> missing;
     for (const std::string& path : bundled_with(prefixes, except)) {
-        const auto cached = cache_.find(path);
-        if (cached == cache_.end()) {
-            missing.push_back(path);
-        } else {
+        if (const auto cached = cache_.find(path); cached != cache_.end()) {
             cached->second.expected = true;
         }
     }
     make_room(0);
-    if (read_ahead_) return read_ahead_->wish_for(missing);
-    for (std::string& path : missing) path = bundled_file(path);
-    platform_.image_read_ahead->wish_for(missing);
+}
+
+void Pictures::read_ahead(std::vector<std::string> paths) {
+    if (bundled_.empty()) return;
+    // A path may have more than one of the beginnings that named it.
+    std::set<std::string> named;
+    std::erase_if(paths, [&](const std::string& path) {
+        return cache_.contains(path) || !named.insert(path).second;
+    });
+    if (read_ahead_) return read_ahead_->wish_for(paths);
+    for (std::string& path : paths) path = bundled_file(path);
+    platform_.image_read_ahead->wish_for(paths);
 }
 
 std::vector<std::string> Pictures::not_loaded(const std::vector<std::string>& prefixes,
@@ -107,8 +112,9 @@ std::vector<std::string> Pictures::not_loaded(const std::vector<std::string>& pr
 }
 
 bool Pictures::is_coming(const std::string& path) const {
-    return !read_ahead_ && platform_.image_read_ahead && !cache_.contains(path) &&
-           platform_.image_read_ahead->is_coming(bundled_file(path));
+    if (bundled_.empty() || cache_.contains(path)) return false;
+    if (read_ahead_) return read_ahead_->is_coming(path);
+    return platform_.image_read_ahead->is_coming(bundled_file(path));
 }
 
 std::optional<DecodedImage> Pictures::pixels(const std::string& path) {

@@ -30,17 +30,23 @@ public:
     std::optional<DecodedImage> decode(const std::string& path, Directory directory) const;
 
     /// Names the pictures that will soon be loaded, by the beginnings of their paths, which lie
-    /// below "images/", and the most urgent first, in place of those named before. A path is left
-    /// out when the longest of the beginnings that it has is one of `except`.
+    /// below "images/", in place of those named before: those in the cache are kept there beyond
+    /// the budget. A path is left out when the longest of the beginnings that it has is one of
+    /// `except`.
     void expect(const std::vector<std::string>& prefixes,
                 const std::vector<std::string>& except = {});
+
+    /// Reads these bundled pictures ahead, on spare threads or by the platform, the most urgent
+    /// first and in place of those named before, unless they are loaded already. Their pixels are
+    /// held until they are loaded, so only what is about to be shown is named.
+    void read_ahead(std::vector<std::string> paths);
 
     /// The bundled pictures that `expect` would name and that are not loaded yet, when reading
     /// ahead; none without.
     std::vector<std::string> not_loaded(const std::vector<std::string>& prefixes,
                                         const std::vector<std::string>& except = {}) const;
 
-    /// Whether a bundled picture is being read ahead by the platform, and not loaded yet.
+    /// Whether a bundled picture is being read ahead, and not loaded yet.
     bool is_coming(const std::string& path) const;
 
     /// A bundled picture's pixels, to be changed: those of the picture loaded, or read ahead, if

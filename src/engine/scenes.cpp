@@ -58,12 +58,23 @@ const Scenes::Outlook* Scenes::outlook(std::string_view name) const {
 }
 
 void Scenes::expect(std::string_view name) {
+    likely_next_ = name;
+    if (is_changing()) return;  // the coming scene's pictures are being read; `finish` calls it
+    keep_expected();
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
     prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
-    std::vector<SkeletonFiles::Name> skeletons;
+    engine_.pictures.read_ahead(engine_.pictures.not_loaded(prefixes));
+}
+
+void Scenes::keep_expected() {
+    const Outlook& here = outlooks_[current_name_];
+    std::vector<std::string> prefixes = here.pictures;
+    prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
+    // Its own skeletons are read, if they are not yet, while it comes.
+    std::vector<SkeletonFiles::Name> skeletons = here.skeletons;
     std::vector<std::string> scenes = here.next;
-    scenes.insert(scenes.begin(), std::string(name));
+    scenes.insert(scenes.begin(), likely_next_);
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
     std::vector<std::string> except;
     for (const std::string& scene : scenes) {
@@ -117,11 +128,16 @@ void Scenes::begin(const Change& change) {
     remove_unwanted();
 
     previous_name_ = std::exchange(current_name_, change.name);
-    expect();
-    // Nothing is shown before the first scene, so it is as well built at once.
+    likely_next_.clear();
+    keep_expected();
+    // Until the fade ends, only what the coming scene shows at once is read: the scene that it
+    // replaces is still held, and its pixels with it. Nothing is shown before the first scene, so
+    // it is as well built at once.
     const Outlook* there = outlook(change.name);
+    Preparation preparation{change};
+    if (there) preparation.pictures = engine_.pictures.not_loaded(there->pictures, there->later);
+    engine_.pictures.read_ahead(preparation.pictures);
     if (first || !there) return build(change);
-    Preparation preparation{change, {}, engine_.pictures.not_loaded(there->pictures, there->later)};
     for (const SkeletonFiles::Name& skeleton : there->skeletons) {
         if (!engine_.skeletons.is_loaded(skeleton)) preparation.skeletons.push_back(skeleton);
     }
@@ -199,6 +215,7 @@ void Scenes::finish() {
     leaving_ = {};
     fading_ = false;
     engine_.stage.set_blocked(false);
+    expect(std::string(likely_next_));
     show(Phase::did);
 }
 

@@ -38,8 +38,10 @@ public:
     /// Adds the scene to the given group.
     using Factory = std::function<Scene&(Group&)>;
 
-    /// What to read ahead: a scene's pictures while it is shown, and those it shows at once while a
-    /// scene that leads to it is shown. Each is named by the beginnings of the paths.
+    /// What to read ahead: a scene's pictures while it comes and while it is shown. Those that it
+    /// shows at once stay cached while a scene that leads to it is shown, but are not read then:
+    /// pixels read ahead are held until they are loaded. Each is named by the beginnings of the
+    /// paths.
     struct Outlook {
         std::vector<std::string> pictures;  // of what it shows at once
         std::vector<std::string>
@@ -55,7 +57,8 @@ public:
     /// Null for a scene without one.
     const Outlook* outlook(std::string_view name) const;
 
-    /// Names a scene that is likely to come next, besides those of the outlook.
+    /// Names a scene that is likely to come next, besides those of the outlook, so that what it
+    /// shows at once stays cached. Named during a change, it counts once the fade has ended.
     void expect(std::string_view name = {});
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
@@ -95,6 +98,9 @@ private:
         int frames_waited = 0;
     };
 
+    /// Keeps cached, and reads the skeletons of, what the current scene shows and what the scenes
+    /// that it leads to show at once.
+    void keep_expected();
     void begin(const Change& change);
     void prepare();
     void build(const Change& change);
@@ -116,6 +122,7 @@ private:
     Handle<Scene> leaving_;
     std::string current_name_;
     std::string previous_name_;
+    std::string likely_next_;  // as `expect` was last told, since the current scene began
 };
 
 }  // namespace dovrana

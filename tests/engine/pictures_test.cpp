@@ -135,7 +135,7 @@ TEST_F(PicturesTest, WithoutSpareThreadsThePlatformReadsAheadTheFilesForTheScree
     Pictures pictures(platform, true);
     ASSERT_EQ(platform.spare_threads, 0);
 
-    pictures.expect({"images/"});
+    pictures.read_ahead(pictures.not_loaded({"images/"}));
     EXPECT_THAT(ahead.wished,
                 UnorderedElementsAre("images/door-hd.png", "images/wall.png", "images/late.png"));
     ahead.not_done.insert("images/late.png");
@@ -188,6 +188,41 @@ TEST_F(PicturesTest, ASceneWaitsAWhileForThePicturesThatThePlatformIsReading) {
         }
         game.shut_down();
     }
+}
+
+// Pixels read ahead are held until they are loaded, so only the scene that is coming, or is shown,
+// has its pictures read: those of the scenes that it leads to are only kept if they are cached.
+TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
+    for (const char* name :
+         {"images/hall/wall.png", "images/hall/popup/board.png", "images/yard/tree.png"}) {
+        write_image(name, 10, 10, colors::red);
+    }
+    PlatformReadAhead ahead;
+    Platform platform = engine.platform;
+    platform.image_read_ahead = &ahead;
+    Engine game(platform, 1);
+    for (const char* name : {"start", "hall", "yard"}) {
+        game.scenes.define(name, [](Group& layer) -> Scene& { return layer.add<Scene>(); });
+    }
+    game.scenes.set_outlook("start", {.next = {"hall"}});
+    game.scenes.set_outlook(
+        "hall", {.pictures = {"images/hall/"}, .later = {"images/hall/popup/"}, .next = {"yard"}});
+    game.scenes.set_outlook("yard", {.pictures = {"images/yard/"}});
+    const auto change_to = [&](const char* name) {
+        game.scenes.go_to(name, 100ms);
+        game.advance(frame_time);
+        const auto during = ahead.wished;
+        for (int frames = 0; frames < 100 && game.scenes.is_changing(); ++frames) {
+            game.advance(frame_time);
+        }
+        return std::pair(during, ahead.wished);
+    };
+
+    EXPECT_THAT(change_to("start").second, IsEmpty());
+    const auto [during, after] = change_to("hall");
+    EXPECT_THAT(during, ElementsAre("images/hall/wall.png"));
+    EXPECT_THAT(after, ElementsAre("images/hall/popup/board.png"));
+    game.shut_down();
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {

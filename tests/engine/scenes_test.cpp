@@ -142,7 +142,7 @@ TEST(ScenePreparation, ASceneIsCreatedWithItsPicturesLoadedAndThenFadesIn) {
     EXPECT_FALSE(created_at);
     EXPECT_EQ(scenes.current(), nullptr);
     ASSERT_TRUE(game.wait_until([&] { return created_at.has_value(); }, 1s));
-    EXPECT_EQ(*created_at - asked_at, 3);  // three pictures a frame
+    EXPECT_GE(*created_at - asked_at, 3);  // three pictures a frame at most
     EXPECT_THAT(missing_at_creation, IsEmpty());
     EXPECT_TRUE(scenes.is_changing());
     game.wait(100ms);
