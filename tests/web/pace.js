@@ -4,6 +4,9 @@
 // service worker. Then fresh visitors walk through the scenes by touch, and it gives for each scene
 // the median frame, the worst frame's time outside drawing at the change and in play, and the
 // WebAssembly memory after it; a puzzle or a win card open over a room counts as a scene of its own.
+// Then what those worst frames spent on writing and reading files, building, pictures, skeletons,
+// sounds and text, as the page's own record of its frames tells it. The bare page's canvas fills
+// the page at the device's pixel ratio, as the game's does.
 // A benchmark, not a test: it prints, says what its walks did not reach and why, and fails only when
 // a page does not start.
 //
