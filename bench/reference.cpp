@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +92,20 @@ WindowSize fitted_to_display() {
             static_cast<int>(std::lround(scale * BareReference::height))};
 }
 
+/// The page's size in CSS pixels, which the canvas fills.
+WindowSize page_size() {
+#ifdef __EMSCRIPTEN__
+    double css_width = 0;
+    double css_height = 0;
+    if (emscripten_get_element_css_size("#canvas", &css_width, &css_height) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        css_width >= 1 && css_height >= 1) {
+        return {static_cast<int>(css_width), static_cast<int>(css_height)};
+    }
+#endif
+    return {BareReference::width, BareReference::height};
+}
+
 void add_quad(std::vector<float>& vertices, BareReference::Position at, int width, int height) {
     constexpr float corners[quad_vertices][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const auto& [u, v] : corners) {
@@ -133,9 +150,13 @@ BareReference::BareReference(Where where) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const WindowSize size =
-        where == Where::window ? fitted_to_display() : WindowSize{width, height};
-    window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
+    const WindowSize size = where == Where::window ? fitted_to_display()
+                            : where == Where::page ? page_size()
+                                                   : WindowSize{width, height};
+    // In the browser SDL then makes the canvas the device's pixels of the page.
+    const Uint32 flags =
+        where == Where::page ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_OPENGL;
+    window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, flags);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
         const std::string reason = SDL_GetError();
@@ -151,7 +172,8 @@ BareReference::BareReference(Where where) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnableVertexAttribArray(0);
-    glViewport(0, 0, size.width, size.height);
+    SDL_GL_GetDrawableSize(window_, &drawn_width_, &drawn_height_);
+    glViewport(0, 0, drawn_width_, drawn_height_);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

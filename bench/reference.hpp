@@ -37,8 +37,9 @@ public:
     static Position sprite_position(int index);
 
     /// Off screen, or in a window on the display that is shown at once and fits the screen in as
-    /// the game's window does.
-    enum class Where { offscreen, window };
+    /// the game's window does. In the browser: the page's canvas, which fills the page at the
+    /// device's pixel ratio as the game's does, with the layers and sprites stretched over it.
+    enum class Where { offscreen, window, page };
 
     /// Throws `std::runtime_error` on a machine without OpenGL ES, or without a display.
     explicit BareReference(Where where = Where::offscreen);
@@ -63,6 +64,8 @@ private:
     std::array<unsigned, layer_count> layers_{};
     unsigned sprite_ = 0;
     std::vector<float> vertices_;
+    int drawn_width_ = width;
+    int drawn_height_ = height;
 };
 
 }  // namespace dovrana

@@ -1,5 +1,6 @@
-// The bare drawing in the browser, one frame at each of the page's animation frames. The page
-// reads `window.bare`: the milliseconds each frame took to draw, and when the first was drawn, in
+// The bare drawing in the browser, one frame at each of the page's animation frames, on a canvas
+// that fills the page at the device's pixel ratio, as the game's does. The page reads
+// `window.bare`: the milliseconds each frame took to draw, and when the first was drawn, in
 // milliseconds since the page was opened.
 #include "reference.hpp"
 
@@ -28,6 +29,6 @@ void draw(void* reference) {
 
 int main() {
     // Lives as long as the page: main's stack is given back once the loop is set.
-    auto reference = std::make_unique<dovrana::BareReference>();
+    auto reference = std::make_unique<dovrana::BareReference>(dovrana::BareReference::Where::page);
     emscripten_set_main_loop_arg(draw, reference.release(), 0, true);
 }

@@ -1,8 +1,12 @@
-// Gives the bare drawing the page's canvas, then loads it.
+// Gives the bare drawing the page's canvas, which fills the page as the game's does, then loads it.
 "use strict";
 
+const canvas = document.getElementById("canvas");
+Object.assign(document.body.style, { margin: "0", overflow: "hidden", background: "#000" });
+Object.assign(canvas.style, { position: "fixed", left: "0", top: "0", width: "100%", height: "100%", display: "block" });
+
 window.Module = {
-    canvas: document.getElementById("canvas"),
+    canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
 };

@@ -20,7 +20,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace dovrana {
 namespace {
@@ -47,9 +50,58 @@ Deployment load_deployment(const Files& files) {
     return deployment;
 }
 
+/// The browser's files, timing for the frames' record what changes the documents (writing them,
+/// with the copy to the browser's storage that it starts) and, apart, what reads them or the
+/// resources, which may have to be fetched there and then.
+class TimedFiles : public Files {
+    template <class Call>
+    static auto timed(double& spent, Call call) {
+        const auto start = std::chrono::steady_clock::now();
+        auto result = call();
+        spent += Duration(std::chrono::steady_clock::now() - start).count();
+        return result;
+    }
+
+public:
+    explicit TimedFiles(Files& files) : files_(files) {}
+
+    /// Since the last call: writing, then reading.
+    std::array<double, 2> take() {
+        return {std::exchange(writing_, 0), std::exchange(reading_, 0)};
+    }
+
+    bool exists(Directory directory, std::string_view path) const override {
+        return timed(reading_, [&] { return files_.exists(directory, path); });
+    }
+    bool is_directory(Directory directory, std::string_view path) const override {
+        return timed(reading_, [&] { return files_.is_directory(directory, path); });
+    }
+    std::optional<std::string> read(Directory directory, std::string_view path) const override {
+        return timed(reading_, [&] { return files_.read(directory, path); });
+    }
+    std::vector<std::string> list_resources(std::string_view folder) const override {
+        return timed(reading_, [&] { return files_.list_resources(folder); });
+    }
+    [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override {
+        return timed(writing_, [&] { return files_.write(path, bytes); });
+    }
+    bool remove(std::string_view path) override {
+        return timed(writing_, [&] { return files_.remove(path); });
+    }
+    bool make_directory(std::string_view path) override {
+        return timed(writing_, [&] { return files_.make_directory(path); });
+    }
+
+private:
+    Files& files_;
+    double writing_ = 0;
+    mutable double reading_ = 0;
+};
+
 /// Everything the game runs on, which lives as long as the page.
 struct Host {
     web::BrowserFiles files{documents_folder, resources_folder};
+    TimedFiles timed_files{files};
     Deployment deployment = load_deployment(files);
     web::WebSystem system{desktop::describe_system(operating_system_of(target), deployment)};
     ScreenSize screen = web::Page::device_size();
@@ -60,8 +112,8 @@ struct Host {
     HostCrypto crypto;
     web::WorkerPictures read_ahead{files, "picture_worker.js",
                                    web::WorkerPictures::workers_for_this_machine()};
-    Engine engine{Platform{screen, system, files, page, codecs, *speaker, http, crypto, deployment,
-                           stand_in_plugins(), 0, &read_ahead},
+    Engine engine{Platform{screen, system, timed_files, page, codecs, *speaker, http, crypto,
+                           deployment, stand_in_plugins(), 0, &read_ahead},
                   static_cast<std::uint64_t>(system.now())};
     Game game{engine, Settings(target, DOVRANA_DEBUG, system.info(), deployment)};
     std::string last_look;
@@ -150,6 +202,18 @@ int main() try {
     host->files.report_failures_to([host](const std::string& path, const std::string& error) {
         host->system.print_error("cannot store " + path + ": " + error);
     });
+    // Where each frame's update went, as the desktop's benchmark tells it, with what reading files
+    // took besides.
+    std::vector<std::string> parts{"files", "reading"};
+    parts.insert(parts.end(), dovrana::cost_names.begin(), dovrana::cost_names.end());
+    host->page.record_parts(std::move(parts), [host](std::vector<double>& milliseconds) {
+        const auto files = host->timed_files.take();
+        const auto costs = host->engine.costs.take();
+        std::copy(files.begin(), files.end(), milliseconds.begin());
+        std::copy(costs.begin(), costs.end(), milliseconds.begin() + files.size());
+    });
+    host->engine.costs.take();  // start-up's
+    host->timed_files.take();
     host->page.run(host->engine);
     tell_page_started(host);
     return 0;

@@ -4,6 +4,9 @@
 // service worker. Then fresh visitors walk through the scenes by touch, and it gives for each scene
 // the median frame, the worst frame's time outside drawing at the change and in play, and the
 // WebAssembly memory after it; a puzzle or a win card open over a room counts as a scene of its own.
+// Then what those worst frames spent on writing and reading files, building, pictures, skeletons,
+// sounds and text, as the page's own record of its frames tells it. The bare page's canvas fills
+// the page at the device's pixel ratio, as the game's does.
 // A benchmark, not a test: it prints, says what its walks did not reach and why, and fails only when
 // a page does not start.
 //
@@ -206,6 +209,7 @@ class Recorder {
         for (const worker of this.page.workers()) {
             workers += await worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0);
         }
+        this.parts = now.parts;
         const fresh = now.frames.slice(Math.max(0, now.frames.length - (now.count - this.count)));
         this.count = now.count;
         let visit = this.visits.at(-1);
@@ -327,7 +331,8 @@ async function treatPatient(game, finger, reached) {
 const patientsAtMost = 6;
 
 // One fresh visitor: the menu, the reception, and its patients. Adds what it saw to `scenes`, what
-// it did to `reached` and why it stopped short to `missed`.
+// it did to `reached` and why it stopped short to `missed`, and gives the names of the parts of the
+// page's frames.
 async function walkThrough(context, url, scenes, reached, missed) {
     const game = await Game.open(context, url);
     const recorder = new Recorder(game.page);
@@ -367,12 +372,32 @@ async function walkThrough(context, url, scenes, reached, missed) {
         scene.workers = Math.max(scene.workers, visit.workers);
         scenes.set(visit.scene, scene);
     }
+    return recorder.parts ?? [];
 }
 
 // What the walks are to reach: every scene, and each room with its puzzle and its win card open.
 const minigames = ['minigame_butterfly', 'minigame_doughnuts', 'minigame_seafood', 'minigame_bee'];
 const rooms = ['doctors_office_pollen', 'doctors_office_peanuts', 'doctors_office_seafood', 'doctors_office_bee'];
 const everyScene = ['menu', 'scene_reception', ...minigames, ...rooms.flatMap((room) => [room, `${room} + puzzle`, `${room} + win card`])];
+
+// Where the worst frame's update went, at the change and in play, for each scene: as the desktop's
+// "dovrana-pace frames" tells it. A frame is [update, draw, ...the page's parts], its parts only where
+// one of them took a twentieth of a millisecond or more.
+function printWorstFrames(scenes, parts) {
+    const rows = [['scene', 'frame', 'update', 'draw', 'of the update']];
+    const worstFrame = (frames) => frames.reduce((most, frame) => (!most || frame[0] > most[0] ? frame : most), undefined);
+    for (const [name, scene] of scenes) {
+        for (const [moment, frames] of [['at the change', scene.change], ['in play', scene.play]]) {
+            const frame = worstFrame(frames);
+            if (!frame) continue;
+            const spent = frame.slice(2).map((ms, at) => [parts[at], ms]).filter(([, ms]) => ms >= 0.05);
+            rows.push([name, moment, `${frame[0].toFixed(2)} ms`, `${frame[1].toFixed(2)} ms`,
+                spent.map(([part, ms]) => `${part} ${ms.toFixed(2)}`).join(', ') || '-']);
+        }
+    }
+    const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+    for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  '));
+}
 
 function printScenes(scenes, bare) {
     const ms = (value, digits = 1) => (Number.isFinite(value) ? `${value.toFixed(digits)} ms` : '-');
@@ -430,10 +455,11 @@ try {
     const scenes = new Map();
     const reached = new Set();
     const missed = [];
+    let parts = [];
     for (let walk = 0; walk < walks; ++walk) {
         const walking = await browser.newContext({ ...devices.phone, serviceWorkers: 'block' });
         try {
-            await walkThrough(walking, `${server.origin}/${builtSite.slice(web.length + 1)}/index.html`, scenes, reached, missed);
+            parts = await walkThrough(walking, `${server.origin}/${builtSite.slice(web.length + 1)}/index.html`, scenes, reached, missed);
         } finally {
             await walking.close();
         }
@@ -457,9 +483,11 @@ try {
     console.log(`game's start-up, first visit: ${order.map(([step, at]) => `${step} ${at.toFixed(0)} ms`).join(', ')}`);
     console.log(`first frame, game / bare page, ${ratios.length} runs: ${ratios.map((ratio, run) => `${ratio.toFixed(2)} (${times[run].map((at) => at.toFixed(0)).join('/')} ms)`).join(', ')}`);
     console.log(`phone: ${devices.phone.viewport.width}x${devices.phone.viewport.height} at ${devices.phone.deviceScaleFactor}x;`
-        + ' the bare page draws 640x1136 pixels; the game\'s first frame is when it first shows the menu');
+        + ' both canvases fill the page at that pixel ratio; the game\'s first frame is when it first shows the menu');
     console.log();
     printScenes(scenes, bare);
+    console.log();
+    printWorstFrames(scenes, parts);
     const unreached = [...everyScene.filter((scene) => !scenes.has(scene)), ...minigames.map((minigame) => `${minigame} won`).filter((won) => !reached.has(won))];
     console.log(unreached.length ? `not reached: ${unreached.join(', ')}` : 'every scene was reached, and every minigame won');
     for (const reason of new Set(missed)) console.log(`  ${reason} (${missed.filter((each) => each === reason).length}x)`);

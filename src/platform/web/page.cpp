@@ -9,6 +9,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -97,19 +98,38 @@ void Page::frame() {
     present(picture);
     const auto end = sdl::FramePacer::Clock::now();
     if (frames_.size() == frames_kept) frames_.pop_front();
-    frames_.push_back(
-        {Duration(draw_start - update_start).count(), Duration(end - draw_start).count()});
+    FrameTimes times{
+        Duration(draw_start - update_start).count(), Duration(end - draw_start).count(), {}};
+    if (take_parts_) {
+        parts_.assign(part_names_.size(), 0);
+        take_parts_(parts_);
+        const auto is_shown = [](double part) { return part >= part_shown; };
+        if (std::any_of(parts_.begin(), parts_.end(), is_shown)) times.parts = parts_;
+    }
+    frames_.push_back(std::move(times));
     ++frame_count_;
 }
 
+void Page::record_parts(std::vector<std::string> names, TakeParts take) {
+    part_names_ = std::move(names);
+    take_parts_ = std::move(take);
+}
+
 std::string Page::frames() const {
-    std::string text = "{\"count\":" + std::to_string(frame_count_) + ",\"frames\":[";
+    std::string text = "{\"count\":" + std::to_string(frame_count_) + ",\"parts\":[";
+    for (const std::string& name : part_names_) {
+        if (text.back() != '[') text += ',';
+        text += '"' + name + '"';
+    }
+    text += "],\"frames\":[";
     const auto milliseconds = [](double value) {
         return std::to_string(std::round(value * 100) / 100);
     };
-    for (const auto& [update, draw] : frames_) {
+    for (const FrameTimes& times : frames_) {
         if (text.back() == ']') text += ',';
-        text += '[' + milliseconds(update) + ',' + milliseconds(draw) + ']';
+        text += '[' + milliseconds(times.update) + ',' + milliseconds(times.draw);
+        for (const double part : times.parts) text += ',' + milliseconds(part);
+        text += ']';
     }
     return text + "]}";
 }
