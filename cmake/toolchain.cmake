@@ -27,8 +27,14 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-                                    CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(ccache_settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+    if(DOVRANA_FUZZ)
+        # ccache does not read the list of what goes uninstrumented, which the flags only name: a
+        # changed list would bring back objects made with the old one.
+        list(APPEND ccache_settings
+             CCACHE_EXTRAFILES=${CMAKE_SOURCE_DIR}/tests/fuzz/uninstrumented.txt)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${ccache_settings} ${CCACHE})
 endif()
 
 if(EMSCRIPTEN)

@@ -58,6 +58,7 @@ Bitmap blur_rows_into_columns(const Bitmap& source, float reach_in_pixels) {
     const int reach = static_cast<int>(std::min(reach_in_pixels, 512.0f));
     const float sigma = std::max(static_cast<float>(reach) / 3, 0.1f);
     std::vector<float> weights;
+    weights.reserve(2 * static_cast<std::size_t>(reach) + 1);
     float total = 0;
     for (int i = -reach; i <= reach; ++i) {
         total += weights.emplace_back(std::exp(static_cast<float>(-i * i) / (2 * sigma * sigma)));
@@ -65,17 +66,32 @@ Bitmap blur_rows_into_columns(const Bitmap& source, float reach_in_pixels) {
 
     const int stride = (reach / 4) | 1;  // odd, so that a pixel lies at the middle of each stride
     Bitmap result(source.height, (source.width + stride - 1) / stride);
+    if (result.empty()) return result;
+    // A row's channels, with its end pixels repeated as far as the reach on either side: every
+    // sample then reads straight along, and the sums are added up in the same order as ever.
+    constexpr std::size_t channels = 4;
+    std::vector<float> row_values(channels * (static_cast<std::size_t>(source.width) + 2 * reach));
     for (int row = 0; row < source.height; ++row) {
+        const Pixel* pixels = &source.at(0, row);
+        float* value = row_values.data();
+        for (int column = -reach; column < source.width + reach; ++column) {
+            const Pixel pixel = pixels[std::clamp(column, 0, source.width - 1)];
+            *value++ = pixel.r;
+            *value++ = pixel.g;
+            *value++ = pixel.b;
+            *value++ = pixel.a;
+        }
         for (int sample = 0; sample < result.height; ++sample) {
             const int center = (2 * sample + 1) * source.width / (2 * result.height);
+            // From the pixel `reach` to the left of the centre, which the row holds at `center`.
+            const float* values = row_values.data() + channels * static_cast<std::size_t>(center);
             float r = 0, g = 0, b = 0, a = 0;
-            int column = center - reach;
             for (const float weight : weights) {
-                const Pixel pixel = source.at(std::clamp(column++, 0, source.width - 1), row);
-                r += weight * pixel.r;
-                g += weight * pixel.g;
-                b += weight * pixel.b;
-                a += weight * pixel.a;
+                r += weight * values[0];
+                g += weight * values[1];
+                b += weight * values[2];
+                a += weight * values[3];
+                values += channels;
             }
             const auto mean = [total](float sum) {
                 return static_cast<std::uint8_t>(sum / total + 0.5f);

@@ -57,7 +57,9 @@ void remap_legacy_key(json& row) {
 }
 
 void merge_par(json& row) {
-    const auto par = decode_table(text_of(member(row, "par")));
+    const std::string text = text_of(member(row, "par"));
+    if (text.empty()) return;  // as most rows have it, and no table at all
+    const auto par = decode_table(text);
     if (!par || !par->is_object()) return;
     for (const auto& [key, value] : par->items()) {
         if (!is_set(member(row, key))) row[key] = value;

@@ -56,6 +56,22 @@ TEST_F(JsonFiles, AreWrittenToTheDocumentsAndReadFromEitherFolder) {
     EXPECT_FALSE(utils.saveTable(table, "../table.json"));
 }
 
+TEST_F(JsonFiles, ATableReadWithoutACopyStaysAsTheFileWasWhenRead) {
+    Utils& utils = start().utils;
+    EXPECT_EQ(utils.readTable("table.json"), nullptr);
+    ASSERT_TRUE(utils.saveTable({{"n", 1}}, "table.json"));
+    const auto first = utils.readTable("table.json");
+    EXPECT_EQ(utils.readTable("table.json"), first);  // the same text, the same table
+
+    ASSERT_TRUE(utils.saveTable({{"n", 2}}, "table.json"));
+    const auto second = utils.readTable("table.json");
+    EXPECT_EQ(*first, json({{"n", 1}}));
+    EXPECT_EQ(*second, json({{"n", 2}}));
+    ASSERT_TRUE(utils.saveTable(3, "table.json"));
+    EXPECT_EQ(utils.readTable("table.json"), nullptr);
+    EXPECT_EQ(*second, json({{"n", 2}}));
+}
+
 /// Saves each kind of file with one value and then with another.
 class FailingSaves : public BareGameTest {
 protected:

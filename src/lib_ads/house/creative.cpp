@@ -66,8 +66,8 @@ void Creative::load_template() {
     const auto file = cache_file(creative_data_.template_name);
     if (!file) return fail({"Error: template failed"});
 
-    const json cached = context_.utils.loadTable(*file).value_or(nullptr);
-    const auto version = as_number(member(cached, "version"));
+    const auto cached = context_.utils.readTable(*file);
+    const auto version = cached ? as_number(member(*cached, "version")) : std::nullopt;
     const auto needed = creative_data_.tpl_version;
     if (version && needed && *needed <= *version) return load_images();
 
@@ -127,9 +127,10 @@ void Creative::on_image(const Download& image, const HttpResponse& response) {
 
 std::optional<std::string> Creative::missing_picture() const {
     const auto file = cache_file(creative_data_.template_name);
-    const json cached = file ? context_.utils.loadTable(*file).value_or(nullptr) : nullptr;
-    const auto layout =
-        CreativeLayout::read(member(cached, "layout"), context_.visible_area.size());
+    const auto cached = file ? context_.utils.readTable(*file) : nullptr;
+    const json none;
+    const auto layout = CreativeLayout::read(cached ? member(*cached, "layout") : none,
+                                             context_.visible_area.size());
     if (!layout) return std::nullopt;  // then nothing is shown at all
 
     const std::string suffix = context_.utils.getSuffix().suffix;
@@ -150,8 +151,9 @@ void Creative::show_creative() {
     if (!file || !context_.utils.fileExists(*file)) {
         return notify("display_error", {"Creative data error"});
     }
-    CreativeView* view = new_creative_view(context_, creative_data_,
-                                           context_.utils.loadTable(*file).value_or(nullptr));
+    const auto cached = context_.utils.readTable(*file);
+    const json none;
+    CreativeView* view = new_creative_view(context_, creative_data_, cached ? *cached : none);
     if (!view) return notify("display_error", {"Creative creation error"});
 
     view_ = *view;

@@ -69,8 +69,12 @@ GamesList BannerPromotion::filter_installed(GamesList games) const {
 }
 
 GamesList BannerPromotion::read_list(const std::string& file, Directory directory) const {
-    const auto list = context_.utils.loadTable(file, directory);
-    return list ? filter_installed(games_from(*list)) : GamesList{};
+    const auto list = context_.utils.readTable(file, directory);
+    if (!list) return {};
+    // The same table is the same text of the file, which it holds on to: the same games.
+    ReadList& last = read_lists_[{directory, file}];
+    if (last.table != list) last = {list, games_from(*list)};
+    return filter_installed(last.games);
 }
 
 GamesList BannerPromotion::cached_list() const {
@@ -97,7 +101,9 @@ BannerPromotion::Version BannerPromotion::read_version() {
 }
 
 void BannerPromotion::save_version(const nlohmann::json& answer) {
-    const double version = number_of(member(answer, "version")).value_or(read_version().version);
+    // The stored version is read only when the answer has none.
+    const auto given = number_of(member(answer, "version"));
+    const double version = given ? *given : read_version().version;
     set_rotate_time(member(answer, "rotate_time"));
     context_.utils.saveTable(
         {{"version", version}, {"last_update", context_.now()}, {"rotate_time", rotate_time_}},

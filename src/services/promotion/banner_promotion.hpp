@@ -6,6 +6,10 @@
 #include "services/online_services.hpp"
 #include "services/promotion/games_list.hpp"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <map>
+#include <memory>
 #include <set>
 
 namespace dovrana {
@@ -68,6 +72,12 @@ private:
     Handle<Banner> banner_;
     std::set<std::string> installed_;
     GamesList default_list_;
+    // The last table read of each list and its games: a list is read again at every step.
+    struct ReadList {
+        std::shared_ptr<const nlohmann::json> table;
+        GamesList games;
+    };
+    mutable std::map<std::pair<Directory, std::string>, ReadList> read_lists_;
     GamesList chain_;  // the games whose pictures are being fetched, one after the other
     std::size_t chain_index_ = 0;
     TaskHandle download_;

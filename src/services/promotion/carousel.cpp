@@ -93,13 +93,16 @@ GamesList Carousel::cached_list() const {
 
 void Carousel::generate() {
     shown_.clear();
-    if (newApps || cached_list().empty()) return askForDownload(Fetch::everything);
+    if (newApps) return askForDownload(Fetch::everything);
+    // Nothing here writes the list, so it is read once.
+    GamesList cached = cached_list();
+    if (cached.empty()) return askForDownload(Fetch::everything);
     if (is_stale(read_version(version_file)) && refreshes_ < most_refreshes) {
         ++refreshes_;
         return askForDownload(Fetch::changes);
     }
-    if (!icons_ready()) return askForDownload(Fetch::everything);
-    shown_ = cached_list();
+    if (!icons_ready(cached)) return askForDownload(Fetch::everything);
+    shown_ = std::move(cached);
     create_cross_slider(Directory::documents);
 }
 
@@ -158,7 +161,10 @@ bool Carousel::store_list(const GamesList& games) {
 }
 
 bool Carousel::icons_ready() {
-    const GamesList games = cached_list();
+    return icons_ready(cached_list());
+}
+
+bool Carousel::icons_ready(const GamesList& games) {
     const auto has_icon = [this](const PromotedGame& game) { return icons.has(context_, game); };
     if (games.empty() || !std::all_of(games.begin(), games.end(), has_icon)) return false;
     newApps = false;

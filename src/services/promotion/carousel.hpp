@@ -51,6 +51,7 @@ private:
     void request_version();
     bool store_list(const GamesList& games);
     bool icons_ready();
+    bool icons_ready(const GamesList& games);
     void check_icons();
     void create_cross_slider(Directory directory);
     void choose(int index, const std::string& app_name);

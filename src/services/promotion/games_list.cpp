@@ -61,8 +61,10 @@ std::string stored_text(const KeyValues::Value& value) {
 std::string without_separators(std::string_view text) {
     std::string kept;
     for (const char c : text) {
-        if (c != ':' && c != '~') kept += c;
-        if (kept.ends_with("<=>")) kept.resize(kept.size() - 3);
+        if (c == ':' || c == '~') continue;
+        kept += c;
+        // Only the letter just added can close a separator.
+        if (c == '>' && kept.ends_with("<=>")) kept.resize(kept.size() - 3);
     }
     return kept;
 }

@@ -98,21 +98,25 @@ std::optional<std::size_t> IconRow::hold_ends() {
 }
 
 void IconRow::lay_out(std::size_t from) {
-    icons_[from]->set_scale(scale_at(icons_[from]->x));
+    // Moving the icons does not move the row, so its middle is worked out once.
+    const float row_middle = middle();
+    icons_[from]->set_scale(scale_at(icons_[from]->x, row_middle));
     for (std::size_t i = from + 1; i < icons_.size(); ++i) {
-        place_beside(*icons_[i], *icons_[i - 1], 1);
+        place_beside(*icons_[i], *icons_[i - 1], 1, row_middle);
     }
-    for (std::size_t i = from; i > 0; --i) place_beside(*icons_[i - 1], *icons_[i], -1);
+    for (std::size_t i = from; i > 0; --i) {
+        place_beside(*icons_[i - 1], *icons_[i], -1, row_middle);
+    }
 }
 
-void IconRow::place_beside(Node& icon, const Node& neighbour, float side) const {
+void IconRow::place_beside(Node& icon, const Node& neighbour, float side, float row_middle) const {
     const float width = icon_size_.width;
-    icon.set_scale(scale_at(neighbour.x + side * width));
+    icon.set_scale(scale_at(neighbour.x + side * width, row_middle));
     icon.x = neighbour.x + side * (width / 2 * (neighbour.scale_x + icon.scale_x) + gap);
 }
 
-float IconRow::scale_at(float place) const {
-    const float scale = 1 - std::abs(place - middle()) / vanishing_distance;
+float IconRow::scale_at(float place, float row_middle) {
+    const float scale = 1 - std::abs(place - row_middle) / vanishing_distance;
     return scale > 0 ? scale : least_scale;
 }
 

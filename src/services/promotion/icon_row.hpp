@@ -33,8 +33,8 @@ private:
     void glide(float frames);
 
     void lay_out(std::size_t from);
-    void place_beside(Node& icon, const Node& neighbour, float side) const;
-    float scale_at(float place) const;
+    void place_beside(Node& icon, const Node& neighbour, float side, float row_middle) const;
+    static float scale_at(float place, float row_middle);
     float middle() const;
 
     /// Pulls an end that is past the middle back to it, and answers the index of its icon.

@@ -25,14 +25,21 @@ bool TableFiles::saveTable(const nlohmann::json& table, std::string_view name) {
 
 std::optional<nlohmann::json> TableFiles::loadTable(std::string_view name,
                                                     Directory directory) const {
+    const auto table = readTable(name, directory);
+    return table ? std::optional(*table) : std::nullopt;
+}
+
+std::shared_ptr<const nlohmann::json> TableFiles::readTable(std::string_view name,
+                                                            Directory directory) const {
     auto text = context_.platform().files.read(directory, name);
-    if (!text) return std::nullopt;
+    if (!text) return nullptr;
     auto& last = decoded_[{directory, std::string(name)}];
     if (!last || last->text != *text) {
         auto table = decode_table(*text);
         last = std::make_shared<const Decoded>(Decoded{std::move(*text), std::move(table)});
     }
-    return last->table;
+    // Shares the ownership of what was decoded, which a later read may replace.
+    return last->table ? std::shared_ptr<const nlohmann::json>(last, &*last->table) : nullptr;
 }
 
 bool TableFiles::saveSession() {

@@ -29,6 +29,11 @@ public:
     std::optional<nlohmann::json> loadTable(std::string_view name,
                                             Directory directory = Directory::documents) const;
 
+    /// As `loadTable`, without a copy: the table stays as it was read, whatever becomes of the
+    /// file.
+    std::shared_ptr<const nlohmann::json> readTable(
+        std::string_view name, Directory directory = Directory::documents) const;
+
     /// A failure loses nothing yet: the next save writes the whole record again.
     bool saveSession();
 

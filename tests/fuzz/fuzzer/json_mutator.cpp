@@ -49,7 +49,10 @@ public:
         std::vector<json*> all;
         collect(document, all);
         json& target = *one_of(all);
-        const json other = *one_of(all);
+        // Either may hold the other, or be the whole document, so nothing is copied until a value
+        // is put to use: a json copies what it is given before it changes, an array what it is to
+        // insert, and an object keeps its members where they are when one is added.
+        const json& other = *one_of(all);
 
         const bool has_members = target.is_structured() && !target.empty();
         if (has_members && below(4) > 0) return change_members(target, other);
@@ -70,16 +73,15 @@ private:
 
     void change_members(json& table, const json& other) {
         const auto chosen = member_of(table);
-        const json value = *chosen;
         if (below(3) == 0) {
             table.erase(chosen);
         } else if (table.is_array()) {
-            table.insert(chosen, below(8) == 0 ? 20 : 1, value);
+            table.insert(chosen, below(8) == 0 ? 20 : 1, *chosen);
         } else if (other.is_object() && !other.empty()) {
             const auto borrowed = member_of(other);
             table[borrowed.key()] = *borrowed;
         } else {
-            table[mutated(chosen.key())] = value;
+            table[mutated(chosen.key())] = *chosen;
         }
     }
 

@@ -5,6 +5,9 @@ namespace dovrana::fuzz {
 Bench::Bench(std::size_t variant) : sandbox(variant), run(sandbox) {
     run.wait(frame_time);
     documents_ = sandbox.files.documents;
+    // The session as each input finds it, read from those documents once rather than every time.
+    context.utils.loadSession();
+    session_ = context.session;
     sandbox.system.errors.clear();
 }
 
@@ -19,7 +22,7 @@ void Bench::reset() {
     sandbox.system.opened.clear();
     sandbox.system.pass(-passed_);
     passed_ = {};
-    context.utils.loadSession();
+    context.session = session_;
 }
 
 void Bench::settle(int frames, Duration step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuzz/readers/sandbox.hpp"
+#include "toolkit/session.hpp"
 
 namespace dovrana::fuzz {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     Folder documents_;
+    Session session_;
     Duration passed_{};
 };
 
