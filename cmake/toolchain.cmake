@@ -18,6 +18,11 @@ if(DOVRANA_SANITIZE)
     # The leak checker of GCC 12 crashes at exit on the dynamic thread-local storage that the
     # software GL driver's code generator takes. What lies there is the driver's, not ours.
     set(DOVRANA_TEST_ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
+elseif(DOVRANA_SANITIZE_UNDEFINED)
+    # Several times quicker than with the address sanitizer, for fuzzing that wants many inputs.
+    add_compile_options(-fsanitize=undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=undefined)
 endif()
 
 if(DOVRANA_FUZZ)
