@@ -14,6 +14,12 @@ namespace dovrana::web {
 
 EM_JS(int, logical_processors, (), { return navigator.hardwareConcurrency || 1; });
 
+// Tells the page how much memory a lane's worker has held at most since the last such word of
+// the lane: the page keeps the workers' peak together from these. 0 says a fresh worker starts.
+EM_JS(void, note_worker_memory, (int lane, int bytes), {
+    if (Module.dovranaWorkerMemory) Module.dovranaWorkerMemory(lane, bytes);
+});
+
 int WorkerPictures::workers_for_this_machine() {
     return std::clamp(logical_processors() - 1, 1, 3);
 }
@@ -24,7 +30,8 @@ WorkerPictures::WorkerPictures(const BrowserFiles& files, std::string script, in
 void WorkerPictures::start() {
     if (!lanes_.empty()) return;
     for (int i = 0; i < workers_; ++i) {
-        lanes_.push_back(std::make_unique<Lane>(Lane{this, create_worker(), {}}));
+        lanes_.push_back(std::make_unique<Lane>(Lane{this, i, 0, {}}));
+        create_worker(*lanes_.back());
     }
     for (const auto& lane : lanes_) feed(*lane);
 }
@@ -81,6 +88,8 @@ void WorkerPictures::feed(Lane& lane) {
             continue;
         }
         lane.job = job;
+        // An idle worker's memory stays as its last answer left it.
+        if (lane.heap > 0) note_worker_memory(lane.index, lane.heap);
         // The bytes are copied for the worker before this returns.
         emscripten_call_worker(lane.worker, picture_worker_call, const_cast<char*>(bytes->data()),
                                static_cast<int>(bytes->size()), &WorkerPictures::answer, &lane);
@@ -114,16 +123,20 @@ void WorkerPictures::answer(char* data, int size, void* place) {
     lane.job.reset();
     WorkerHeap heap{};
     std::memcpy(&heap, data, sizeof heap);
+    lane.heap = std::max(heap.bytes, 1);
+    note_worker_memory(lane.index, lane.heap);
     if (heap.bytes > worker_heap_limit) {
         // Its memory cannot shrink: a fresh worker starts small.
         emscripten_destroy_worker(lane.worker);
-        lane.worker = lane.owner->create_worker();
+        create_worker(lane);
     }
     lane.owner->feed(lane);
 }
 
-int WorkerPictures::create_worker() const {
-    return emscripten_create_worker(script_.c_str());
+void WorkerPictures::create_worker(Lane& lane) {
+    lane.worker = emscripten_create_worker(lane.owner->script_.c_str());
+    lane.heap = 0;
+    note_worker_memory(lane.index, 0);
 }
 
 void WorkerPictures::receive(Job& job, const char* data, std::size_t size) {

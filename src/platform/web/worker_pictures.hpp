@@ -46,15 +46,18 @@ private:
 
     struct Lane {
         WorkerPictures* owner;
+        int index;  // among the lanes
         int worker;
         std::shared_ptr<Job> job;  // null while idle
+        int heap = 0;              // the worker's memory at its last answer; 0 before its first
     };
 
     /// Beyond this a worker's memory is more than most pictures need; bytes.
     static constexpr int worker_heap_limit = 8 << 20;
 
     static void answer(char* data, int size, void* lane);
-    int create_worker() const;
+    /// Starts a fresh worker in the lane.
+    static void create_worker(Lane& lane);
     static void receive(Job& job, const char* data, std::size_t size);
     void feed(Lane& lane);
     /// Feeds the idle workers again soon, for pictures whose files have not arrived.
