@@ -1,6 +1,7 @@
 #include "platform/web/worker_pictures.hpp"
 
 #include "platform/codecs.hpp"
+#include "platform/sdl/image_header.hpp"
 #include "platform/web/decoder/picture_worker.hpp"
 
 #include <emscripten/emscripten.h>
@@ -33,7 +34,7 @@ void WorkerPictures::start() {
         lanes_.push_back(std::make_unique<Lane>(Lane{this, i, 0, {}}));
         create_worker(*lanes_.back());
     }
-    for (const auto& lane : lanes_) feed(*lane);
+    feed_idle_lanes();
 }
 
 WorkerPictures::~WorkerPictures() {
@@ -50,15 +51,20 @@ void WorkerPictures::wish_for(const std::vector<std::string>& files) {
         if (!job) (job = std::make_shared<Job>())->file = file;
         if (!job->started) queue_.push_back(job);
     }
-    for (const auto& lane : lanes_) {
-        if (!lane->job) feed(*lane);
+    // Nobody waits for the pixels of a wish that is gone, even those on their way.
+    for (auto& [file, job] : earlier) {
+        if (job && !wishes_.contains(file)) job->bitmap = {};
     }
+    feed_idle_lanes();
 }
 
 std::optional<Bitmap> WorkerPictures::take(const std::string& file) {
     const auto wish = wishes_.extract(file);
-    // One still on its way is decoded again by the caller, since the page cannot wait for it.
-    if (!wish || !wish.mapped()->done || wish.mapped()->bitmap.empty()) return std::nullopt;
+    if (!wish) return std::nullopt;
+    // One still on its way is decoded again by the caller, since the page cannot wait for it:
+    // what has come of it is let go first, and the rest as it comes.
+    if (!wish.mapped()->done) wish.mapped()->bitmap = {};
+    if (wish.mapped()->bitmap.empty()) return std::nullopt;
     return std::move(wish.mapped()->bitmap);
 }
 
@@ -80,13 +86,19 @@ void WorkerPictures::feed(Lane& lane) {
             ++next;
             continue;
         }
-        next = queue_.erase(next);
-        job->started = true;
+        // The most urgent goes first: none overtakes one that waits for room.
+        if (job->pixel_bytes > 0 && !has_room_for(job->pixel_bytes)) break;
         const auto bytes = files_.read(Directory::resources, job->file);
         if (!bytes || bytes->empty()) {
-            job->done = true;  // the caller reports it
+            next = queue_.erase(next);
+            job->started = job->done = true;  // the caller reports it
             continue;
         }
+        const auto header = sdl::read_image_header(*bytes);
+        job->pixel_bytes = header ? std::size_t{header->width} * header->height * sizeof(Pixel) : 1;
+        if (!has_room_for(job->pixel_bytes)) break;
+        next = queue_.erase(next);
+        job->started = true;
         lane.job = job;
         // An idle worker's memory stays as its last answer left it.
         if (lane.heap > 0) note_worker_memory(lane.index, lane.heap);
@@ -105,18 +117,35 @@ void WorkerPictures::look_again_later() {
         [](void* pictures) {
             auto& self = *static_cast<WorkerPictures*>(pictures);
             self.look_again_ = 0;
-            for (const auto& lane : self.lanes_) {
-                if (!lane->job) self.feed(*lane);
-            }
+            self.feed_idle_lanes();
         },
         soon_ms, this);
+}
+
+void WorkerPictures::feed_idle_lanes() {
+    for (const auto& lane : lanes_) {
+        if (!lane->job) feed(*lane);
+    }
+}
+
+bool WorkerPictures::has_room_for(std::size_t pixel_bytes) const {
+    std::size_t decoding = 0;
+    for (const auto& lane : lanes_) {
+        if (lane->job) decoding += lane->job->pixel_bytes;
+    }
+    return decoding == 0 || decoding + pixel_bytes <= pixels_at_once;
 }
 
 void WorkerPictures::answer(char* data, int size, void* place) {
     Lane& lane = *static_cast<Lane*>(place);
     if (!lane.job) return;
     Job& job = *lane.job;
-    if (size != sizeof(WorkerHeap)) return receive(job, data, static_cast<std::size_t>(size));
+    // The lane alone holds a job whose wish is gone.
+    const bool is_wished = lane.job.use_count() > 1;
+    if (size != sizeof(WorkerHeap)) {
+        if (is_wished) receive(job, data, static_cast<std::size_t>(size));
+        return;
+    }
     // The last answer: the pixels are whole, or there are none.
     job.done = true;
     if (job.received != job.bitmap.pixels.size() * sizeof(Pixel)) job.bitmap = {};
@@ -130,7 +159,8 @@ void WorkerPictures::answer(char* data, int size, void* place) {
         emscripten_destroy_worker(lane.worker);
         create_worker(lane);
     }
-    lane.owner->feed(lane);
+    // Its pixels may have been what others waited for.
+    lane.owner->feed_idle_lanes();
 }
 
 void WorkerPictures::create_worker(Lane& lane) {
