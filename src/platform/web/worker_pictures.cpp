@@ -39,7 +39,9 @@ void WorkerPictures::start() {
 
 WorkerPictures::~WorkerPictures() {
     if (look_again_ != 0) emscripten_clear_timeout(look_again_);
-    for (const auto& lane : lanes_) emscripten_destroy_worker(lane->worker);
+    for (const auto& lane : lanes_) {
+        if (lane->worker != no_worker) emscripten_destroy_worker(lane->worker);
+    }
 }
 
 void WorkerPictures::wish_for(const std::vector<std::string>& files) {
@@ -100,6 +102,7 @@ void WorkerPictures::feed(Lane& lane) {
         next = queue_.erase(next);
         job->started = true;
         lane.job = job;
+        if (lane.worker == no_worker) create_worker(lane);
         // An idle worker's memory stays as its last answer left it.
         if (lane.heap > 0) note_worker_memory(lane.index, lane.heap);
         // The bytes are copied for the worker before this returns.
@@ -155,9 +158,11 @@ void WorkerPictures::answer(char* data, int size, void* place) {
     lane.heap = std::max(heap.bytes, 1);
     note_worker_memory(lane.index, lane.heap);
     if (heap.bytes > worker_heap_limit) {
-        // Its memory cannot shrink: a fresh worker starts small.
+        // Its memory cannot shrink: a fresh worker starts small, once there is work for it.
         emscripten_destroy_worker(lane.worker);
-        create_worker(lane);
+        lane.worker = no_worker;
+        lane.heap = 0;
+        note_worker_memory(lane.index, 0);
     }
     // Its pixels may have been what others waited for.
     lane.owner->feed_idle_lanes();

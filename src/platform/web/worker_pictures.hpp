@@ -49,12 +49,13 @@ private:
 
     struct Lane {
         WorkerPictures* owner;
-        int index;  // among the lanes
-        int worker;
+        int index;                 // among the lanes
+        int worker;                // `no_worker` after one has been ended, until there is work
         std::shared_ptr<Job> job;  // null while idle
         int heap = 0;              // the worker's memory at its last answer; 0 before its first
     };
 
+    static constexpr int no_worker = -1;
     /// Beyond this a worker's memory is more than most pictures need; bytes.
     static constexpr int worker_heap_limit = 4 << 20;
     /// Of the pixels that the workers decode at once, the most; bytes.
