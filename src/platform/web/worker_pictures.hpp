@@ -59,7 +59,7 @@ private:
     /// Beyond this a worker's memory is more than most pictures need; bytes.
     static constexpr int worker_heap_limit = 4 << 20;
     /// Of the pixels that the workers decode at once, the most; bytes.
-    static constexpr std::size_t pixels_at_once = std::size_t{12} << 20;
+    static constexpr std::size_t pixels_at_once = std::size_t{8} << 20;
 
     static void answer(char* data, int size, void* lane);
     /// Starts a fresh worker in the lane.
