@@ -102,6 +102,13 @@ void WorkerPictures::feed(Lane& lane) {
         next = queue_.erase(next);
         job->started = true;
         lane.job = job;
+        // A picture too large to share the workers is decoded by a worker alone: the others,
+        // idle, end rather than keep what their pictures grew them to meanwhile.
+        if (job->pixel_bytes > pixels_at_once) {
+            for (const auto& other : lanes_) {
+                if (!other->job) end_worker(*other);
+            }
+        }
         if (lane.worker == no_worker) create_worker(lane);
         // An idle worker's memory stays as its last answer left it.
         if (lane.heap > 0) note_worker_memory(lane.index, lane.heap);
@@ -157,15 +164,18 @@ void WorkerPictures::answer(char* data, int size, void* place) {
     std::memcpy(&heap, data, sizeof heap);
     lane.heap = std::max(heap.bytes, 1);
     note_worker_memory(lane.index, lane.heap);
-    if (heap.bytes > worker_heap_limit) {
-        // Its memory cannot shrink: a fresh worker starts small, once there is work for it.
-        emscripten_destroy_worker(lane.worker);
-        lane.worker = no_worker;
-        lane.heap = 0;
-        note_worker_memory(lane.index, 0);
-    }
+    // Its memory cannot shrink: a fresh worker starts small, once there is work for it.
+    if (heap.bytes > worker_heap_limit) end_worker(lane);
     // Its pixels may have been what others waited for.
     lane.owner->feed_idle_lanes();
+}
+
+void WorkerPictures::end_worker(Lane& lane) {
+    if (lane.worker == no_worker) return;
+    emscripten_destroy_worker(lane.worker);
+    lane.worker = no_worker;
+    lane.heap = 0;
+    note_worker_memory(lane.index, 0);
 }
 
 void WorkerPictures::create_worker(Lane& lane) {

@@ -64,6 +64,8 @@ private:
     static void answer(char* data, int size, void* lane);
     /// Starts a fresh worker in the lane.
     static void create_worker(Lane& lane);
+    /// Ends the lane's worker, if it has one, which is idle.
+    static void end_worker(Lane& lane);
     static void receive(Job& job, const char* data, std::size_t size);
     void feed(Lane& lane);
     void feed_idle_lanes();
