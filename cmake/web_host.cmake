@@ -23,6 +23,8 @@ set(web_exports _main _malloc _free _dovrana_look _dovrana_frames _dovrana_page
 list(JOIN web_exports "," web_exports)
 target_link_options(dovrana PRIVATE
     -Oz -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
+    # Grown by what is asked for and a little, not by a fifth of all: memory never shrinks.
+    -sMEMORY_GROWTH_LINEAR_STEP=2MB
     -sFORCE_FILESYSTEM=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
@@ -31,11 +33,13 @@ target_link_options(dovrana PRIVATE
 add_dependencies(dovrana resources)
 
 # The page's picture workers: the desktop's decoder in Web Workers, which read pictures ahead.
-# Each starts small and grows for the pictures it decodes; the page ends one that has grown large.
+# Each starts small and grows for the pictures it decodes, by what they need; the page ends one
+# that has grown large.
 add_executable(picture_worker src/platform/web/decoder/picture_worker.cpp)
 target_link_libraries(picture_worker PRIVATE dovrana_sdl PkgConfig::SDL)
 target_link_options(picture_worker PRIVATE
     -sENVIRONMENT=worker -sBUILD_AS_WORKER=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=2MB
+    -sMEMORY_GROWTH_LINEAR_STEP=512KB
     -sTOTAL_STACK=256KB --no-entry
     -sEXPORTED_FUNCTIONS=_dovrana_decode_picture,_malloc,_free)
 

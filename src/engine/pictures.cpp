@@ -3,6 +3,7 @@
 #include "engine/read_ahead.hpp"
 #include "platform/codecs.hpp"
 #include "platform/image_read_ahead.hpp"
+#include "platform/renderer.hpp"
 #include "platform/system.hpp"
 
 namespace dovrana {
@@ -135,7 +136,15 @@ std::shared_ptr<const Picture> Pictures::read_before(const std::string& path) {
     const std::string file = bundled_file(path);
     auto bitmap = platform_.image_read_ahead->take(file);
     if (!bitmap || bitmap->empty()) return nullptr;
-    return to_picture(decoded(std::move(*bitmap), path, file));
+    auto picture = to_picture(decoded(std::move(*bitmap), path, file));
+    // The largest pictures' pixels would make the memory's peak, waiting for their first frame
+    // beside those that are read ahead meanwhile. Smaller ones keep theirs until drawn, for those
+    // that are asked for their pixels, as a mask is.
+    constexpr std::size_t upload_at_once_bytes = std::size_t{3} << 20;
+    if (picture && picture->bytes() >= upload_at_once_bytes) {
+        platform_.renderer.upload(*picture->whole().texture);
+    }
+    return picture;
 }
 
 std::string Pictures::file_for(const std::string& path, Directory directory) const {

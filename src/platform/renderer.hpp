@@ -81,6 +81,10 @@ public:
 
     /// Draws the picture at its own size, without showing it, and reads it back.
     virtual Bitmap capture(const DrawList& picture) = 0;
+
+    /// Makes a texture that is yet to be drawn resident now, and lets its source go, where the
+    /// device keeps textures apart from the program's memory; elsewhere it waits to be drawn.
+    virtual void upload(Texture& /*texture*/) {}
 };
 
 }  // namespace dovrana

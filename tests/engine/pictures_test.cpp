@@ -6,6 +6,7 @@
 #include "support/skips.hpp"
 
 #include "platform/image_read_ahead.hpp"
+#include "platform/stand_ins.hpp"
 
 namespace dovrana {
 namespace {
@@ -149,6 +150,43 @@ TEST_F(PicturesTest, WithoutSpareThreadsThePlatformReadsAheadTheFilesForTheScree
     // What it has not done yet is decoded here, and nothing is reported.
     EXPECT_EQ(pixel_of("images/late.png").second, (Pixel{255, 0, 0, 255}));
     EXPECT_THAT(take_errors(), IsEmpty());
+}
+
+// A large picture that the platform has read ahead goes to the device as it is loaded, so that
+// its pixels do not wait in memory for its first frame; a small one keeps them until it is drawn.
+TEST_F(PicturesTest, ALargePictureReadAheadGoesToTheDeviceAtOnce) {
+    struct Device : NoDrawing {
+        std::vector<Size> uploaded;
+        void upload(Texture& texture) override {
+            const Bitmap& bitmap = std::get<Bitmap>(texture.source);
+            uploaded.push_back(
+                {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)});
+            texture.source = std::monostate{};
+        }
+    } device;
+    struct LargeReadAhead : PlatformReadAhead {
+        std::optional<Bitmap> take(const std::string& file) override {
+            if (file == "images/large.png") return Bitmap(1024, 1024, blue);
+            return PlatformReadAhead::take(file);
+        }
+    } ahead;
+    for (const std::string name : {"large", "small"}) {
+        write_image("images/" + name + ".png", 10, 10, colors::red);
+    }
+    Platform platform{engine.platform.screen,     engine.platform.system,
+                      engine.platform.files,      device,
+                      engine.platform.codecs,     engine.platform.speaker,
+                      engine.platform.http,       engine.platform.crypto,
+                      engine.platform.deployment, engine.platform.plugins};
+    platform.image_read_ahead = &ahead;
+    Pictures pictures(platform, false);
+    pictures.expect({"images/"});
+    const auto large = pictures.load("images/large.png");
+    const auto small = pictures.load("images/small.png");
+    EXPECT_THAT(device.uploaded, ElementsAre(Size{1024, 1024}));
+    EXPECT_EQ(large->size(), (Size{1024, 1024}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(large->whole().texture->source));
+    EXPECT_EQ(std::get<Bitmap>(small->whole().texture->source).at(0, 0), PlatformReadAhead::blue);
 }
 
 // Before a scene is created, what it shows at once is waited for while the platform reads it, but

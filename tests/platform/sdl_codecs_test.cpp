@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_codecs.hpp"
 
+#include "platform/sdl/image_decoder.hpp"
+
 #include "support/pixels.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +47,43 @@ TEST(SdlCodecs, RefusesOversizedBrokenAndForeignImages) {
         }
     }
     EXPECT_FALSE(codecs.decode_image("P6 1 1 255 abc"));
+}
+
+// The picture worker reads a decoded file's pixels a band of rows at a time: the bands make the
+// same pixels as the whole, whatever format the file decodes to.
+TEST(SdlCodecs, BandsOfRowsMakeTheWholePicture) {
+    SdlCodecs codecs;
+    Bitmap picture(3, 5, {200, 100, 50, 255});
+    picture.at(1, 0) = {128, 64, 0, 128};
+    picture.at(2, 4) = {};
+    Surface indexed(SDL_CreateRGBSurfaceWithFormat(0, 3, 5, 8, SDL_PIXELFORMAT_INDEX8));
+    ASSERT_TRUE(indexed);
+    const SDL_Color colours[] = {{10, 20, 30, 255}, {40, 50, 60, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+    static_cast<std::uint8_t*>(indexed->pixels)[indexed->pitch + 1] = 1;
+    SDL_SetColorKey(indexed.get(), SDL_TRUE, 0);
+    std::vector<Surface> surfaces;
+    for (const auto format : {ImageFormat::png, ImageFormat::jpeg}) {
+        surfaces.push_back(decode_surface(codecs.encode_image(picture, format).value()));
+    }
+    surfaces.push_back(std::move(indexed));
+    for (Surface& surface : surfaces) {
+        ASSERT_TRUE(surface);
+        const Bitmap whole = to_bitmap(*surface);
+        const Surface readable = to_readable(std::move(surface));
+        ASSERT_TRUE(readable);
+        Bitmap banded(readable->w, readable->h);
+        for (int row = 0; row < readable->h; row += 2) {
+            read_rows(*readable, row, std::min(2, readable->h - row),
+                      banded.pixels.data() + static_cast<std::size_t>(row) * readable->w);
+        }
+        EXPECT_EQ(banded.pixels, whole.pixels);
+    }
+    EXPECT_EQ(to_bitmap(*to_readable(
+                            decode_surface(codecs.encode_image(picture, ImageFormat::png).value())))
+                  .pixels,
+              picture.pixels);
+    EXPECT_FALSE(decode_surface("P6 1 1 255 abc"));
 }
 
 class SdlTypeface : public testing::Test {

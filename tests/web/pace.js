@@ -194,21 +194,15 @@ class Recorder {
 
     async read() {
         const now = await this.page.evaluate(() => {
-            /* global wasmMemory */
-            const memory = typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : null;
+            const { page: memory, workers } = window.dovrana.memory();
             const look = window.dovrana.look();
             const intervals = window.paceIntervals?.splice(0) ?? [];
-            return { ...window.dovrana.frames(), look: typeof look === 'string' ? look : JSON.stringify(look), memory, intervals };
+            return { ...window.dovrana.frames(), look: typeof look === 'string' ? look : JSON.stringify(look), memory, workers, intervals };
         });
         // A card or puzzle open over a room counts as a scene of its own.
         const look = JSON.parse(now.look);
         const overlay = overlayOf(look);
         now.scene = overlay ? `${look.scene} + ${overlay}` : look.scene;
-        // The picture workers' memory, apart from the game's own.
-        let workers = 0;
-        for (const worker of this.page.workers()) {
-            workers += await worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0);
-        }
         this.parts = now.parts;
         const fresh = now.frames.slice(Math.max(0, now.frames.length - (now.count - this.count)));
         this.count = now.count;
@@ -220,7 +214,9 @@ class Recorder {
         for (const frame of fresh) (visit.change.length < changeFrames ? visit.change : visit.play).push(frame);
         visit.intervals.push(...now.intervals);
         visit.memory = Math.max(visit.memory, now.memory ?? 0);
-        visit.workers = Math.max(visit.workers, workers);
+        // The picture workers' peak together, as they report it when they answer, apart from the
+        // game's own.
+        visit.workers = Math.max(visit.workers, now.workers);
     }
 }
 

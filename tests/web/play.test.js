@@ -43,7 +43,7 @@ for (const [name, device] of Object.entries(devices)) {
         test('no picture worker keeps the memory that a large picture made it grow to', async () => {
             await game.awaitScene('scene_reception');
             // The reception's patients are the largest pictures that the menu reads ahead.
-            const limit = 8 * 1024 * 1024;
+            const limit = 4 * 1024 * 1024;
             const sizes = () => Promise.all(game.page.workers().map((worker) =>
                 worker.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0)).catch(() => 0)));
             const settled = await until('the picture workers to be idle and small', async () => {
@@ -51,6 +51,12 @@ for (const [name, device] of Object.entries(devices)) {
                 return now.some((bytes) => bytes > 0) && now.every((bytes) => bytes <= limit) && now;
             }, 30);
             assert.ok(settled.length <= 3, `${settled.length} workers`);
+            // The workers' peak, as they report it, covers the patients' pictures, which the
+            // workers that decoded them no longer hold.
+            const { workers } = await game.page.evaluate(() => window.dovrana.memory());
+            const patient = 1024 * 525 * 4;
+            assert.ok(workers > Math.max(patient, ...settled),
+                `a peak of ${workers} bytes, and ${settled.join(', ')} now`);
         });
 
         test("the patient's door leads to its minigame, and the back key and the browser's back lead home", async () => {

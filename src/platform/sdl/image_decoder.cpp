@@ -2,7 +2,6 @@
 
 #include "platform/codecs.hpp"
 #include "platform/sdl/image_header.hpp"
-#include "platform/sdl/sdl_surface.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,19 +10,23 @@
 
 namespace dovrana::sdl {
 
-std::optional<Bitmap> decode_image(std::string_view bytes) {
+Surface decode_surface(std::string_view bytes) {
     const auto header = read_image_header(bytes);
     if (!header || header->width > Codecs::max_image_side ||
         header->height > Codecs::max_image_side || !std::in_range<int>(bytes.size())) {
-        return std::nullopt;
+        return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    const Surface surface(header->format == ImageFormat::png ? IMG_LoadPNG_RW(stream)
-                                                             : IMG_LoadJPG_RW(stream));
+    if (!stream) return nullptr;
+    Surface surface(header->format == ImageFormat::png ? IMG_LoadPNG_RW(stream)
+                                                       : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
-    if (!surface) return std::nullopt;
+    return surface;
+}
 
+std::optional<Bitmap> decode_image(std::string_view bytes) {
+    const Surface surface = decode_surface(bytes);
+    if (!surface) return std::nullopt;
     Bitmap bitmap = to_bitmap(*surface);
     if (bitmap.empty()) return std::nullopt;
     return bitmap;

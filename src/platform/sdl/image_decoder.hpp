@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.hpp"
+#include "platform/sdl/sdl_surface.hpp"
 
 #include <optional>
 #include <string_view>
@@ -11,5 +12,9 @@ namespace dovrana::sdl {
 /// that declares a side over `Codecs::max_image_side`. Apart from `SdlCodecs`, so that a program
 /// that only decodes pictures needs no fonts.
 std::optional<Bitmap> decode_image(std::string_view bytes);
+
+/// The same file's pixels as SDL2_image gives them, straight alpha in the file's own format, with
+/// the same checks; null where `decode_image` gives nothing.
+Surface decode_surface(std::string_view bytes);
 
 }  // namespace dovrana::sdl

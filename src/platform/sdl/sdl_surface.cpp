@@ -33,15 +33,17 @@ Pixel straight(Pixel p) {
 }
 
 template <typename Read>
-Bitmap read_pixels(const SDL_Surface& surface, Read read) {
-    Bitmap bitmap(surface.w, surface.h);
+void read_pixels(const SDL_Surface& surface, int first_row, int rows, Pixel* out, Read read) {
     const int step = surface.format->BytesPerPixel;
-    Pixel* out = bitmap.pixels.data();
-    for (int y = 0; y < surface.h; ++y) {
+    for (int y = first_row; y < first_row + rows; ++y) {
         const std::uint8_t* in = row_of(surface, y);
         for (const Pixel* end = out + surface.w; out != end; in += step) *out++ = read(in);
     }
-    return bitmap;
+}
+
+bool is_readable(SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGBA32 ||
+           (surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface));
 }
 
 }  // namespace
@@ -62,18 +64,29 @@ Surface to_surface(const Bitmap& bitmap) {
 }
 
 Bitmap to_bitmap(SDL_Surface& surface) {
+    if (!is_readable(surface)) {
+        const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        return converted ? to_bitmap(*converted) : Bitmap{};
+    }
+    Bitmap bitmap(surface.w, surface.h);
+    read_rows(surface, 0, surface.h, bitmap.pixels.data());
+    return bitmap;
+}
+
+Surface to_readable(Surface surface) {
+    if (!surface || is_readable(*surface)) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+void read_rows(const SDL_Surface& surface, int first_row, int rows, Pixel* out) {
     if (surface.format->format == SDL_PIXELFORMAT_RGBA32) {
-        return read_pixels(surface, [](const std::uint8_t* in) {
+        return read_pixels(surface, first_row, rows, out, [](const std::uint8_t* in) {
             return premultiplied({in[0], in[1], in[2], in[3]});
         });
     }
-    if (surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface)) {
-        return read_pixels(surface, [](const std::uint8_t* in) {
-            return Pixel{in[0], in[1], in[2], 255};
-        });
-    }
-    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    return converted ? to_bitmap(*converted) : Bitmap{};
+    read_pixels(surface, first_row, rows, out, [](const std::uint8_t* in) {
+        return Pixel{in[0], in[1], in[2], 255};
+    });
 }
 
 }  // namespace dovrana::sdl

@@ -164,6 +164,11 @@ Bitmap Page::capture(const DrawList& picture) {
     return device_->painter.capture(picture);
 }
 
+void Page::upload(Texture& texture) {
+    device_->context.make_current();
+    device_->painter.upload(texture);
+}
+
 std::array<double, 2> Page::canvas_point(double x, double y) const {
     const ScreenSize window = window_size(device_->context.window());
     const sdl::Viewport view = device_->input->viewport(window);

@@ -32,6 +32,8 @@ public:
 
     void present(const DrawList& picture) override;
     Bitmap capture(const DrawList& picture) override;
+    /// The browser keeps textures apart from the page's memory.
+    void upload(Texture& texture) override;
 
     /// Passes the events that came on; the page calls it as soon as it is hidden or shown, since
     /// no frame runs while it is hidden.

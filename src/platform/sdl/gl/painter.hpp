@@ -26,6 +26,9 @@ public:
     /// Builds the programs of these shadings now rather than when first drawn with.
     void prepare(std::initializer_list<Shading> shadings);
 
+    /// Makes the texture resident now rather than when first drawn, and lets its source go.
+    void upload(Texture& texture) { make_resident(&texture); }
+
 private:
     using Projection = std::array<float, 4>;
 

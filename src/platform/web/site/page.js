@@ -303,6 +303,31 @@
         );
     }
 
+    // The picture workers' memory. Each worker's only grows, so a lane's word that its worker has
+    // held at most so many bytes covers the time since its last word; what all of them held at
+    // once is at most the sum of the words that cover a moment. `peak` is the most of that so far.
+    const workerMemory = { since: new Map(), spans: [], peak: 0 };
+    function noteWorkerMemory(lane, bytes) {
+        const now = performance.now();
+        const { since, spans } = workerMemory;
+        if (bytes > 0) spans.push({ from: since.get(lane) ?? now, to: now, bytes });
+        since.set(lane, now);
+        for (const { to } of spans) {
+            const held = spans.reduce((sum, span) => (span.from < to && to <= span.to ? sum + span.bytes : sum), 0);
+            workerMemory.peak = Math.max(workerMemory.peak, held);
+        }
+        // What ended before every lane's last word meets nothing that is still to come.
+        const oldest = Math.min(...since.values());
+        workerMemory.spans = spans.filter((span) => span.to >= oldest);
+    }
+
+    // The page's WebAssembly memory, which only grows, and the picture workers' peak together.
+    function memory() {
+        /* global wasmMemory */
+        const page = typeof wasmMemory !== "undefined" ? wasmMemory.buffer.byteLength : 0;
+        return { page, workers: workerMemory.peak };
+    }
+
     // Browsers let sound start only after a touch, a click or a key.
     function startSound() {
         const context = Module.SDL2 && Module.SDL2.audioContext;
@@ -365,6 +390,7 @@
             start: () => ({ isHd: site.isHd, reads: [...site.reads], late: [...site.late], menuShown: site.menuShown }),
             look: () => JSON.parse(Module.UTF8ToString(Module._dovrana_look(host))),
             frames: () => JSON.parse(Module.UTF8ToString(Module._dovrana_frames(host))),
+            memory,
             page(x, y) {
                 const rect = canvas.getBoundingClientRect();
                 return [rect.left + Module._dovrana_page(host, x, y, 0),
@@ -382,6 +408,7 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         dovranaStarted: onStarted,
+        dovranaWorkerMemory: noteWorkerMemory,
         dovranaFailed: () => {},
     };
 })();
