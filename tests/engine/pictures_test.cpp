@@ -180,7 +180,7 @@ TEST_F(PicturesTest, ALargePictureReadAheadGoesToTheDeviceAtOnce) {
                       engine.platform.deployment, engine.platform.plugins};
     platform.image_read_ahead = &ahead;
     Pictures pictures(platform, false);
-    pictures.expect({"images/"});
+    pictures.read_ahead(pictures.not_loaded({"images/"}));
     const auto large = pictures.load("images/large.png");
     const auto small = pictures.load("images/small.png");
     EXPECT_THAT(device.uploaded, ElementsAre(Size{1024, 1024}));
