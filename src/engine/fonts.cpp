@@ -32,6 +32,18 @@ auto load_or_report(System& system, std::string_view name, Load load) {
 
 }  // namespace
 
+Fonts::Fonts(const Platform& platform, Pictures& pictures)
+    : platform_(platform), pictures_(pictures) {}
+
+Fonts::~Fonts() = default;
+
+const nlohmann::json& Fonts::font_files() {
+    if (!font_files_) {
+        font_files_ = std::make_unique<nlohmann::json>(read_json(platform_.files, "fonts.json"));
+    }
+    return *font_files_;
+}
+
 Typeface* Fonts::typeface(std::string_view name) {
     const auto [entry, is_new] = typefaces_.try_emplace(std::string(name));
     if (is_new) {
@@ -49,8 +61,8 @@ const BitmapFont* Fonts::bitmap_font(const std::string& name) {
     return entry->second.get();
 }
 
-std::unique_ptr<Typeface> Fonts::load_typeface(std::string_view name) const {
-    const std::string file = read_json(platform_.files, "fonts.json").at(std::string(name));
+std::unique_ptr<Typeface> Fonts::load_typeface(std::string_view name) {
+    const std::string file = font_files().at(std::string(name));
     auto bytes = platform_.files.read(Directory::resources, in_folder(file));
     auto typeface = bytes ? platform_.codecs.open_typeface(std::move(*bytes)) : nullptr;
     if (!typeface) throw std::runtime_error(in_folder(file) + " is missing or broken");

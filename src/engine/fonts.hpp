@@ -4,7 +4,10 @@
 #include "platform/codecs.hpp"
 #include "platform/platform.hpp"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,8 +34,8 @@ struct BitmapFont {
 /// The fonts in "fonts/", by name. Each is loaded, and reported if it does not load, once.
 class Fonts {
 public:
-    Fonts(const Platform& platform, Pictures& pictures)
-        : platform_(platform), pictures_(pictures) {}
+    Fonts(const Platform& platform, Pictures& pictures);
+    ~Fonts();
 
     /// How much lower than asked a new text is placed.
     float text_shift = 0;
@@ -43,13 +46,16 @@ public:
     const BitmapFont* bitmap_font(const std::string& name);
 
 private:
-    std::unique_ptr<Typeface> load_typeface(std::string_view name) const;
+    /// The table of "fonts.json", read once it has read whole.
+    const nlohmann::json& font_files();
+    std::unique_ptr<Typeface> load_typeface(std::string_view name);
     std::unique_ptr<BitmapFont> load_bitmap_font(const std::string& name) const;
 
     const Platform& platform_;
     Pictures& pictures_;
     std::map<std::string, std::unique_ptr<Typeface>, std::less<>> typefaces_;
     std::map<std::string, std::unique_ptr<BitmapFont>> bitmap_fonts_;
+    std::unique_ptr<nlohmann::json> font_files_;
 };
 
 }  // namespace dovrana

@@ -51,8 +51,8 @@ Deployment load_deployment(const Files& files) {
 }
 
 /// The browser's files, timing for the frames' record what changes the documents (writing them,
-/// with the copy to the browser's storage that it starts) and, apart, what reads them or the
-/// resources, which may have to be fetched there and then.
+/// and handing them to the browser's storage) and, apart, what reads them or the resources, which
+/// may have to be fetched there and then.
 class TimedFiles : public Files {
     template <class Call>
     static auto timed(double& spent, Call call) {
@@ -63,7 +63,14 @@ class TimedFiles : public Files {
     }
 
 public:
-    explicit TimedFiles(Files& files) : files_(files) {}
+    explicit TimedFiles(web::BrowserFiles& files) : files_(files) {}
+
+    void hand_over() {
+        timed(writing_, [this] {
+            files_.hand_over();
+            return true;
+        });
+    }
 
     /// Since the last call: writing, then reading.
     std::array<double, 2> take() {
@@ -93,9 +100,29 @@ public:
     }
 
 private:
-    Files& files_;
+    web::BrowserFiles& files_;
     double writing_ = 0;
     mutable double reading_ = 0;
+};
+
+/// The engine, whose frames hand the documents they changed to the browser's storage as they end,
+/// all in one go.
+class StoringEngine : public Application {
+public:
+    StoringEngine(Engine& engine, TimedFiles& files) : engine_(engine), files_(files) {}
+
+    void on_finger(const FingerEvent& event) override { engine_.on_finger(event); }
+    void on_key(const KeyEvent& event) override { engine_.on_key(event); }
+    void on_app_event(AppEvent event) override { engine_.on_app_event(event); }
+    void advance(Duration elapsed) override {
+        engine_.advance(elapsed);
+        files_.hand_over();
+    }
+    const DrawList& paint() override { return engine_.paint(); }
+
+private:
+    Engine& engine_;
+    TimedFiles& files_;
 };
 
 /// Everything the game runs on, which lives as long as the page.
@@ -116,6 +143,7 @@ struct Host {
                            deployment, stand_in_plugins(), 0, &read_ahead},
                   static_cast<std::uint64_t>(system.now())};
     Game game{engine, Settings(target, DOVRANA_DEBUG, system.info(), deployment)};
+    StoringEngine storing{engine, timed_files};
     std::string last_look;
     std::string last_frames;
 };
@@ -214,7 +242,7 @@ int main() try {
     });
     host->engine.costs.take();  // start-up's
     host->timed_files.take();
-    host->page.run(host->engine);
+    host->page.run(host->storing);
     tell_page_started(host);
     return 0;
 } catch (const std::exception& error) {

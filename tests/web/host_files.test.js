@@ -59,6 +59,54 @@ describe('the documents', () => {
         assert.equal(await probe.call('isDirectory', 'nowhere'), false);
         assert.deepEqual(await probe.call('files'), { unstored: [], in_flight: 0, reports: [] });
     });
+
+    test('changed in one go, go to the storage together as they stand at the end', async () => {
+        assert.equal(await probe.call('makeDirectory', 'old'), true);
+        assert.equal(await probe.call('write', 'old/file', 'old'), true);
+        await settled(probe);
+
+        const { results, transactions, puts } = await probe.page.evaluate(() => {
+            const transactions = [];
+            const puts = [];
+            const transaction = IDBDatabase.prototype.transaction;
+            const put = IDBObjectStore.prototype.put;
+            IDBDatabase.prototype.transaction = function (stores, mode) {
+                if (mode === 'readwrite') transactions.push(stores);
+                return transaction.call(this, stores, mode);
+            };
+            IDBObjectStore.prototype.put = function (value, key) {
+                puts.push(String(key));
+                return put.call(this, value, key);
+            };
+            const results = [
+                window.probe.makeDirectory('batch'),
+                window.probe.write('batch/one', 'first'),
+                window.probe.write('batch/one', 'second'),
+                window.probe.write('two', '2'),
+                window.probe.write('gone', 'soon'),
+                window.probe.remove('gone'),
+                window.probe.remove('old/file'),
+            ];
+            return new Promise((resolve) => queueMicrotask(() => {
+                IDBDatabase.prototype.transaction = transaction;
+                IDBObjectStore.prototype.put = put;
+                resolve({ results, transactions, puts });
+            }));
+        });
+        assert.deepEqual(results, Array(results.length).fill(true));
+        assert.equal(transactions.length, 1, 'one transaction');
+        assert.deepEqual(puts.sort(), ['/documents/batch', '/documents/batch/one', '/documents/old', '/documents/two']);
+        await settled(probe);
+        assert.equal(await stored(probe, 'batch/one'), 'second');
+        for (const path of ['gone', 'old/file']) assert.equal(await stored(probe, path), null, path);
+        assert.equal(await stored(probe, 'old'), 'a folder');
+
+        await probe.reload();
+        assert.equal(await probe.call('read', 'batch/one'), hex('second'));
+        assert.equal(await probe.call('read', 'two'), hex('2'));
+        assert.equal(await probe.call('read', 'old/file'), null);
+        assert.deepEqual(await probe.call('files'), { unstored: [], in_flight: 0, reports: [] });
+    });
 });
 
 

@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // In browser_files.js.
 extern "C" {
-void dovrana_store_document(void* files, unsigned ticket, const char* folder, const char* path,
-                            void (*answer)(dovrana::web::BrowserFiles*, unsigned, const char*));
+void dovrana_store_documents(void* files, unsigned ticket, const char* folder, const char* paths,
+                             void (*answer)(dovrana::web::BrowserFiles*, unsigned, const char*));
+void dovrana_hand_over_soon(void* files, void (*hand_over)(dovrana::web::BrowserFiles*));
 void dovrana_forget_stores(void* files);
 }
 
@@ -89,37 +91,46 @@ bool BrowserFiles::make_directory(std::string_view path) {
 
 bool BrowserFiles::stored(bool is_changed, std::string_view path) {
     if (!is_changed) return false;
-    // What failed before goes along, as it now stands in memory.
-    std::vector<std::string> paths(unstored_.begin(), unstored_.end());
-    if (!unstored_.contains(path)) paths.emplace_back(path);
-    for (const std::string& each : paths) store(each);
+    // Once the script that made this change is done, unless a frame's end comes first.
+    if (changed_.empty()) dovrana_hand_over_soon(this, hand_over_now);
+    changed_.emplace(path);
     return true;
 }
 
-void BrowserFiles::store(const std::string& path) {
+void BrowserFiles::hand_over() {
+    if (changed_.empty()) return;
+    // What failed before goes along, as it now stands in memory.
+    Paths paths = std::exchange(changed_, {});
+    paths.insert(unstored_.begin(), unstored_.end());
     const unsigned ticket = ++last_ticket_;
-    in_flight_[ticket] = path;
-    latest_[path] = ticket;
-    dovrana_store_document(this, ticket, folder_.c_str(), path.c_str(), answer);
+    std::string lines;
+    for (const std::string& path : paths) {
+        lines += path + '\n';  // no plain path holds a line feed
+        latest_[path] = ticket;
+    }
+    in_flight_[ticket] = {paths.begin(), paths.end()};
+    dovrana_store_documents(this, ticket, folder_.c_str(), lines.c_str(), answer);
 }
 
 void BrowserFiles::answer(BrowserFiles* files, unsigned ticket, const char* error) {
     const auto found = files->in_flight_.find(ticket);
     if (found == files->in_flight_.end()) return;
-    const std::string path = std::move(found->second);
+    const std::vector<std::string> paths = std::move(found->second);
     files->in_flight_.erase(found);
-    // A later store of the same document tells its own outcome.
-    if (files->latest_.at(path) != ticket) return;
-    files->latest_.erase(path);
-    if (!error) {
-        files->unstored_.erase(path);
-        return;
-    }
-    files->unstored_.insert(path);
-    if (files->report_) {
-        files->report_(path, error);
-    } else {
-        emscripten_console_error(("cannot store " + path + ": " + error).c_str());
+    for (const std::string& path : paths) {
+        // A later hand-over of the same document tells its own outcome.
+        if (files->latest_.at(path) != ticket) continue;
+        files->latest_.erase(path);
+        if (!error) {
+            files->unstored_.erase(path);
+            continue;
+        }
+        files->unstored_.insert(path);
+        if (files->report_) {
+            files->report_(path, error);
+        } else {
+            emscripten_console_error(("cannot store " + path + ": " + error).c_str());
+        }
     }
 }
 

@@ -6,17 +6,20 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dovrana::web {
 
 /// The hosts' own files on the browser's file system, where the documents folder is the browser's
 /// storage, mounted and read back by the page before the game starts. Each change is written in
-/// memory as on the desktop and handed to the storage at once, so that a tab closed right after it
-/// keeps it.
+/// memory as on the desktop and handed to the storage before the browser runs anything else, so
+/// that a tab closed right after it keeps it: the documents changed since the last hand-over go
+/// together, as they now are, in one transaction of the storage, by `hand_over` at the end of a
+/// frame or else once the script that changed them is done.
 ///
-/// The storage answers only after the call has returned true. When it fails, the old document
-/// stays in the storage, the failure is reported, and the document as it is in memory is stored
-/// again with the next change of any document.
+/// The storage answers only after the call has returned true. When it fails, the old documents
+/// stay in the storage, each failure is reported, and the documents as they are in memory are
+/// stored again with the next change of any document.
 ///
 /// The resources are the site's: the page lists them all, fetches those the menu needs before the
 /// game starts and the rest afterwards. One that is read before it has arrived is fetched there
@@ -39,24 +42,31 @@ public:
     bool remove(std::string_view path) override;
     bool make_directory(std::string_view path) override;
 
+    /// Hands what changed since the last call to the storage, if anything did.
+    void hand_over();
+
     /// Where a failed store is told; the browser's console when nobody listens.
     void report_failures_to(Report report) { report_ = std::move(report); }
 
     /// Documents whose last store failed, to be stored again.
     const std::set<std::string, std::less<>>& unstored() const { return unstored_; }
-    std::size_t stores_in_flight() const { return in_flight_.size(); }
+    /// Hand-overs that the storage has not answered yet, with the one to come if any.
+    std::size_t stores_in_flight() const { return in_flight_.size() + (changed_.empty() ? 0 : 1); }
 
 private:
+    using Paths = std::set<std::string, std::less<>>;
+
     static void answer(BrowserFiles* files, unsigned ticket, const char* error);
+    static void hand_over_now(BrowserFiles* files) { files->hand_over(); }
     bool stored(bool is_changed, std::string_view path);
-    void store(const std::string& path);
 
     std::string folder_;
     Report report_;
     unsigned last_ticket_ = 0;
-    std::map<unsigned, std::string> in_flight_;
-    std::map<std::string, unsigned, std::less<>> latest_;  // each document's last store
-    std::set<std::string, std::less<>> unstored_;
+    Paths changed_;                                           // since the last hand-over
+    std::map<unsigned, std::vector<std::string>> in_flight_;  // by ticket
+    std::map<std::string, unsigned, std::less<>> latest_;     // each document's last hand-over
+    Paths unstored_;
 };
 
 }  // namespace dovrana::web

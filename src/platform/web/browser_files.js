@@ -1,20 +1,22 @@
-// The browser's side of BrowserFiles: hands a document, or its removal, to the browser's storage,
-// and answers the files object once the storage has kept it or failed to.
+// The browser's side of BrowserFiles: hands documents, or their removal, to the browser's storage,
+// and answers the files object once the storage has kept them or failed to.
 mergeInto(LibraryManager.library, {
     $browserFiles: {
         // What each files object still waits for, by its address, so that one destroyed hears no
         // answer. A plain object, as the library's objects are written out literally.
         waiting: {},
+        // Whether a hand-over is due once the running script is done, by the same address.
+        soon: {},
     },
 
     // The storage's transaction is made before the call returns, so that a tab closed right after
-    // a change keeps it. It holds the document as it now is in memory, or its removal when it is
-    // gone, and the folders it lies in, as reading the documents back expects. The transaction
-    // keeps all of it or nothing, so a failure leaves the old document in the storage.
-    dovrana_store_document__deps: ['$browserFiles', '$IDBFS', '$FS', '$dynCall', 'malloc', 'free'],
-    dovrana_store_document: function(files, ticket, folder, path, answer) {
+    // keeps what it holds: each document named, one a line, as it now is in memory, or its removal
+    // when it is gone, and the folders it lies in, as reading the documents back expects. The
+    // transaction keeps all of it or nothing, so a failure leaves the old documents in the storage.
+    dovrana_store_documents__deps: ['$browserFiles', '$IDBFS', '$FS', '$dynCall', 'malloc', 'free'],
+    dovrana_store_documents: function(files, ticket, folder, paths, answer) {
         folder = UTF8ToString(folder);
-        path = UTF8ToString(path);
+        paths = UTF8ToString(paths).split('\n').filter((path) => path);
         const waiting = browserFiles.waiting[files] || new Set();
         browserFiles.waiting[files] = waiting;
         const store = {ticket: ticket};
@@ -42,17 +44,24 @@ mergeInto(LibraryManager.library, {
                 transaction.onabort = () =>
                     tell(transaction.error || cause || new DOMException('aborted', 'AbortError'));
                 const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
-                const names = path.split('/');
-                for (let count = 1; count <= names.length; ++count) {
-                    const whole = folder + '/' + names.slice(0, count).join('/');
-                    if (count === names.length && !FS.analyzePath(whole).exists) {
-                        entries.delete(whole);
-                        break;
+                // A folder that several documents lie in is written once. What is gone, or lay in a
+                // folder that is gone, is removed.
+                const written = new Set();
+                for (const path of paths) {
+                    const names = path.split('/');
+                    for (let count = 1; count <= names.length; ++count) {
+                        const whole = folder + '/' + names.slice(0, count).join('/');
+                        if (written.has(whole)) continue;
+                        written.add(whole);
+                        if (!FS.analyzePath(whole).exists) {
+                            entries.delete(whole);
+                            continue;
+                        }
+                        IDBFS.loadLocalEntry(whole, (error, entry) => {
+                            if (error) throw error;
+                            entries.put(entry, whole);
+                        });
                     }
-                    IDBFS.loadLocalEntry(whole, (error, entry) => {
-                        if (error) throw error;
-                        entries.put(entry, whole);
-                    });
                 }
                 // Sent now rather than when the page's script is done, which may be too late.
                 if (transaction.commit) transaction.commit();
@@ -68,10 +77,24 @@ mergeInto(LibraryManager.library, {
         });
     },
 
+    // Calls `handOver` with the files object once the script now running is done, before the
+    // browser runs anything else, unless it is forgotten first. Once until it has been called.
+    dovrana_hand_over_soon__deps: ['$browserFiles', '$dynCall'],
+    dovrana_hand_over_soon: function(files, handOver) {
+        if (browserFiles.soon[files]) return;
+        browserFiles.soon[files] = true;
+        queueMicrotask(() => {
+            if (!browserFiles.soon[files]) return;
+            delete browserFiles.soon[files];
+            dynCall('vi', handOver, [files]);
+        });
+    },
+
     dovrana_forget_stores__deps: ['$browserFiles'],
     dovrana_forget_stores: function(files) {
         const waiting = browserFiles.waiting[files];
         if (waiting) waiting.clear();
         delete browserFiles.waiting[files];
+        delete browserFiles.soon[files];
     },
 });
