@@ -61,10 +61,40 @@ void Scenes::expect(std::string_view name) {
     likely_next_ = name;
     if (is_changing()) return;  // the coming scene's pictures are being read; `finish` calls it
     keep_expected();
+    read_ahead_current();
+}
+
+void Scenes::approach(std::string_view name) {
+    approached_ = name;
+    if (!is_changing()) read_ahead_current();
+}
+
+void Scenes::leave_out(std::vector<std::string> prefixes, std::string until) {
+    left_out_ = std::move(prefixes);
+    left_out_until_ = std::move(until);
+    if (!is_changing()) keep_expected();
+}
+
+void Scenes::read_ahead_current() {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
     prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
-    engine_.pictures.read_ahead(engine_.pictures.not_loaded(prefixes));
+    auto paths = engine_.pictures.not_loaded(prefixes, left_out_);
+    // The scene approached comes soon: its pictures are wanted after the current scene's own.
+    if (!approached_.empty()) {
+        const auto coming = not_loaded(approached_);
+        paths.insert(paths.end(), coming.begin(), coming.end());
+    }
+    engine_.pictures.read_ahead(paths);
+}
+
+std::vector<std::string> Scenes::not_loaded(const std::string& scene) const {
+    const Outlook* there = outlook(scene);
+    if (!there) return {};
+    std::vector<std::string> except = there->later;
+    // What is left out until this scene comes is wanted again as it comes.
+    if (scene != left_out_until_) except.insert(except.end(), left_out_.begin(), left_out_.end());
+    return engine_.pictures.not_loaded(there->pictures, except);
 }
 
 void Scenes::keep_expected() {
@@ -76,7 +106,7 @@ void Scenes::keep_expected() {
     std::vector<std::string> scenes = here.next;
     scenes.insert(scenes.begin(), likely_next_);
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
-    std::vector<std::string> except;
+    std::vector<std::string> except = left_out_;
     for (const std::string& scene : scenes) {
         const Outlook& there = outlooks_[scene];
         prefixes.insert(prefixes.end(), there.pictures.begin(), there.pictures.end());
@@ -84,6 +114,7 @@ void Scenes::keep_expected() {
         skeletons.insert(skeletons.end(), there.skeletons.begin(), there.skeletons.end());
     }
     engine_.pictures.expect(prefixes, except);
+    engine_.pictures.let_go(left_out_);
     engine_.skeletons.expect(skeletons);
 }
 
@@ -129,13 +160,18 @@ void Scenes::begin(const Change& change) {
 
     previous_name_ = std::exchange(current_name_, change.name);
     likely_next_.clear();
+    approached_.clear();
+    if (change.name == left_out_until_) {
+        left_out_.clear();
+        left_out_until_.clear();
+    }
     keep_expected();
     // Until the fade ends, only what the coming scene shows at once is read: the scene that it
     // replaces is still held, and its pixels with it. Nothing is shown before the first scene, so
     // it is as well built at once.
     const Outlook* there = outlook(change.name);
     Preparation preparation{change};
-    if (there) preparation.pictures = engine_.pictures.not_loaded(there->pictures, there->later);
+    preparation.pictures = not_loaded(change.name);
     engine_.pictures.read_ahead(preparation.pictures);
     if (first || !there) return build(change);
     for (const SkeletonFiles::Name& skeleton : there->skeletons) {
