@@ -94,9 +94,10 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
 
 void Pictures::let_go(const std::vector<std::string>& prefixes) {
     std::erase_if(cache_, [&](const auto& item) {
-        const auto& [path, entry] = item;
-        return !is_in_use(entry) && std::any_of(prefixes.begin(), prefixes.end(),
-                                                [&](const auto& p) { return path.starts_with(p); });
+        const std::string& path = item.first;
+        return !is_in_use(item.second) &&
+               std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const std::string& prefix) { return path.starts_with(prefix); });
     });
 }
 

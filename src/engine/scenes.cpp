@@ -66,7 +66,28 @@ void Scenes::expect(std::string_view name) {
 
 void Scenes::approach(std::string_view name) {
     approached_ = name;
-    if (!is_changing()) read_ahead_current();
+    stop_leaving_out_for(approached_);
+    approached_pictures_ = not_loaded(approached_);
+    if (is_changing()) return;
+    keep_expected();
+    read_ahead_current();
+}
+
+void Scenes::stop_leaving_out_for(const std::string& scene) {
+    if (scene != left_out_until_) return;
+    left_out_.clear();  // what it shows is wanted again
+    left_out_until_.clear();
+}
+
+void Scenes::take_approached() {
+    const auto read =
+        std::find_if(approached_pictures_.begin(), approached_pictures_.end(),
+                     [this](const std::string& path) { return !engine_.pictures.is_coming(path); });
+    if (read == approached_pictures_.end()) return;
+    // A broken one is met again, and reported, as the scene is created.
+    engine_.pictures.load(*read);
+    approached_pictures_.erase(read);
+    keep_expected();  // it is kept cached for the change
 }
 
 void Scenes::leave_out(std::vector<std::string> prefixes, std::string until) {
@@ -92,8 +113,7 @@ std::vector<std::string> Scenes::not_loaded(const std::string& scene) const {
     const Outlook* there = outlook(scene);
     if (!there) return {};
     std::vector<std::string> except = there->later;
-    // What is left out until this scene comes is wanted again as it comes.
-    if (scene != left_out_until_) except.insert(except.end(), left_out_.begin(), left_out_.end());
+    except.insert(except.end(), left_out_.begin(), left_out_.end());
     return engine_.pictures.not_loaded(there->pictures, except);
 }
 
@@ -104,7 +124,7 @@ void Scenes::keep_expected() {
     // Its own skeletons are read, if they are not yet, while it comes.
     std::vector<SkeletonFiles::Name> skeletons = here.skeletons;
     std::vector<std::string> scenes = here.next;
-    scenes.insert(scenes.begin(), likely_next_);
+    scenes.insert(scenes.begin(), {likely_next_, approached_});
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
     std::vector<std::string> except = left_out_;
     for (const std::string& scene : scenes) {
@@ -138,6 +158,7 @@ void Scenes::update() {
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
+    if (!is_changing() && !approached_pictures_.empty()) take_approached();
     remove_unwanted();
 }
 
@@ -161,10 +182,8 @@ void Scenes::begin(const Change& change) {
     previous_name_ = std::exchange(current_name_, change.name);
     likely_next_.clear();
     approached_.clear();
-    if (change.name == left_out_until_) {
-        left_out_.clear();
-        left_out_until_.clear();
-    }
+    approached_pictures_.clear();
+    stop_leaving_out_for(change.name);
     keep_expected();
     // Until the fade ends, only what the coming scene shows at once is read: the scene that it
     // replaces is still held, and its pixels with it. Nothing is shown before the first scene, so

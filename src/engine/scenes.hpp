@@ -62,7 +62,8 @@ public:
     void expect(std::string_view name = {});
 
     /// Reads ahead what the named scene shows at once, for a change to it that comes within a
-    /// moment, besides the current scene's pictures. Forgotten as the next change begins.
+    /// moment, besides the current scene's pictures, and loads it a picture a frame as it is read,
+    /// so that the change need not wait for it. Forgotten as the next change begins.
     void approach(std::string_view name);
 
     /// Beginnings of the paths of pictures that the scenes to come will not show though their
@@ -113,6 +114,10 @@ private:
     /// What the current scene shows and is not loaded yet, and what the scene approached shows at
     /// once, read ahead in place of what was before.
     void read_ahead_current();
+    /// Ends `leave_out` if it lasts until this scene, which is about to come.
+    void stop_leaving_out_for(const std::string& scene);
+    /// Loads one picture of the scene approached that has been read, if any has.
+    void take_approached();
     /// The pictures that a scene shows at once and that are not loaded yet.
     std::vector<std::string> not_loaded(const std::string& scene) const;
     void begin(const Change& change);
@@ -138,6 +143,7 @@ private:
     std::string previous_name_;
     std::string likely_next_;  // as `expect` was last told, since the current scene began
     std::string approached_;   // as `approach` was last told, since the current scene began
+    std::vector<std::string> approached_pictures_;  // read ahead for it, and not loaded yet
     std::vector<std::string> left_out_;
     std::string left_out_until_;
 };

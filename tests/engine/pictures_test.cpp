@@ -231,7 +231,7 @@ TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
 
 // The game may know that the scenes to come show only one of two looks that their outlooks name:
 // the other is let go until the scene named with it comes back, and read ahead again as that scene
-// is approached.
+// is approached, before the change to it.
 TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
     for (const char* name : {"images/hall/wall.png", "images/people/boy.png",
                              "images/people/girl.png", "images/yard/tree.png"}) {
@@ -247,8 +247,9 @@ TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
         {"hall", {"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png"}},
         {"yard", {"images/yard/tree.png", "images/people/boy.png"}}};
     std::vector<std::shared_ptr<const Picture>> shown;
-    for (const auto& [name, paths] : shows) {
-        game.scenes.define(name, [&game, &shown, &paths](Group& layer) -> Scene& {
+    for (const auto& scene : shows) {
+        const std::vector<std::string>& paths = scene.second;
+        game.scenes.define(scene.first, [&game, &shown, &paths](Group& layer) -> Scene& {
             shown.clear();
             for (const std::string& path : paths) shown.push_back(game.pictures.load(path));
             return layer.add<Scene>();
@@ -273,6 +274,8 @@ TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
     // The hall's own pictures are kept while the yard leads to it; only the girl is read again.
     game.scenes.approach("hall");
     EXPECT_THAT(ahead.wished, ElementsAre("images/people/girl.png"));
+    game.advance(frame_time);  // loaded as it is read, and kept for the change
+    EXPECT_THAT(people_not_loaded(), IsEmpty());
     visit("hall");
     EXPECT_THAT(people_not_loaded(), IsEmpty());
     visit("yard");  // no longer left out
