@@ -5,6 +5,8 @@
 //     dovrana-pace --start    the start in a real window alone
 //     dovrana-pace frames     the frames of every scene alone, with where the worst ones went
 
+#include "clinic/reception/doors.hpp"
+#include "clinic/reception/reception.hpp"
 #include "harness/harness.hpp"
 #include "minigames/minigame.hpp"
 #include "reference.hpp"
@@ -140,6 +142,14 @@ public:
         game.wait_for_scene(scene);
     }
 
+    /// Sends the patient from the reception to a minigame, as the door that it is behind does.
+    void send_in(std::string_view minigame) {
+        for (int door = 1; door <= door_count; ++door) {
+            if (door_spec(door).minigame == minigame) shown<Reception>(game).send_in(door);
+        }
+        game.wait_for_scene(minigame);
+    }
+
     void play_every_scene() {
         struct Door {
             const char* minigame;
@@ -156,7 +166,7 @@ public:
             game.engine.scenes.expect(minigame);  // as for a patient who asks for that door
             stay("scene_reception", 1);
 
-            enter(minigame);
+            send_in(minigame);
             stay(minigame, 1);
             while (shown<Minigame>(game).addPoints()) game.frame();
             game.wait(2s);

@@ -22,6 +22,10 @@ Group& add_shadow_and_layer(GameObject& patient) {
 
 }  // namespace
 
+std::string unworn_pages(const PatientLook& look) {
+    return art_file(look.is_boy() ? "girl" : "boy");
+}
+
 Patient& create_patient(Group& parent, Context& context, std::optional<float> scale,
                         const PatientLook& look) {
     return parent.add<Patient>(context, scale, look);

@@ -90,6 +90,10 @@ private:
 };
 
 /// A dressed patient on top of `parent`, in its setup pose and with no animation yet.
+/// The beginning of the paths of the pictures of the body that a patient of this look does not
+/// wear.
+std::string unworn_pages(const PatientLook& look);
+
 Patient& create_patient(Group& parent, Context& context, std::optional<float> scale,
                         const PatientLook& look);
 

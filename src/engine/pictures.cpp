@@ -93,6 +93,15 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
     make_room(0);
 }
 
+void Pictures::let_go(const std::vector<std::string>& prefixes) {
+    std::erase_if(cache_, [&](const auto& item) {
+        const std::string& path = item.first;
+        return !is_in_use(item.second) &&
+               std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const std::string& prefix) { return path.starts_with(prefix); });
+    });
+}
+
 void Pictures::read_ahead(std::vector<std::string> paths) {
     if (bundled_.empty()) return;
     // A path may have more than one of the beginnings that named it.
@@ -177,13 +186,17 @@ std::size_t Pictures::bytes() const {
     return total;
 }
 
+bool Pictures::is_in_use(const Entry& entry) {
+    return entry.picture.use_count() > 1 || entry.picture->in_use();
+}
+
 void Pictures::make_room(std::size_t needed) {
     while (bytes() + needed > budget) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-            const auto& [picture, last_use, expected] = it->second;
-            if (expected || picture.use_count() > 1 || picture->in_use()) continue;
-            if (oldest == cache_.end() || last_use < oldest->second.last_use) oldest = it;
+            if (it->second.expected || is_in_use(it->second)) continue;
+            if (oldest == cache_.end() || it->second.last_use < oldest->second.last_use)
+                oldest = it;
         }
         if (oldest == cache_.end()) return;
         cache_.erase(oldest);

@@ -36,6 +36,10 @@ public:
     void expect(const std::vector<std::string>& prefixes,
                 const std::vector<std::string>& except = {});
 
+    /// Lets go at once of the cached pictures whose paths have one of these beginnings, unless they
+    /// are in use: the game knows that they will not be shown for a while.
+    void let_go(const std::vector<std::string>& prefixes);
+
     /// Reads these bundled pictures ahead, on spare threads or by the platform, the most urgent
     /// first and in place of those named before, unless they are loaded already. Their pixels are
     /// held until they are loaded, so only what is about to be shown is named.
@@ -66,6 +70,7 @@ private:
         bool expected = false;
     };
 
+    static bool is_in_use(const Entry& entry);
     std::vector<std::string> bundled_with(const std::vector<std::string>& prefixes,
                                           const std::vector<std::string>& except) const;
     std::string file_for(const std::string& path, Directory directory) const;

@@ -61,10 +61,60 @@ void Scenes::expect(std::string_view name) {
     likely_next_ = name;
     if (is_changing()) return;  // the coming scene's pictures are being read; `finish` calls it
     keep_expected();
+    read_ahead_current();
+}
+
+void Scenes::approach(std::string_view name) {
+    approached_ = name;
+    stop_leaving_out_for(approached_);
+    approached_pictures_ = not_loaded(approached_);
+    if (is_changing()) return;
+    keep_expected();
+    read_ahead_current();
+}
+
+void Scenes::stop_leaving_out_for(const std::string& scene) {
+    if (scene != left_out_until_) return;
+    left_out_.clear();  // what it shows is wanted again
+    left_out_until_.clear();
+}
+
+void Scenes::take_approached() {
+    const auto read =
+        std::find_if(approached_pictures_.begin(), approached_pictures_.end(),
+                     [this](const std::string& path) { return !engine_.pictures.is_coming(path); });
+    if (read == approached_pictures_.end()) return;
+    // A broken one is met again, and reported, as the scene is created.
+    engine_.pictures.load(*read);
+    approached_pictures_.erase(read);
+    keep_expected();  // it is kept cached for the change
+}
+
+void Scenes::leave_out(std::vector<std::string> prefixes, std::string until) {
+    left_out_ = std::move(prefixes);
+    left_out_until_ = std::move(until);
+    if (!is_changing()) keep_expected();
+}
+
+void Scenes::read_ahead_current() {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
     prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
-    engine_.pictures.read_ahead(engine_.pictures.not_loaded(prefixes));
+    auto paths = engine_.pictures.not_loaded(prefixes, left_out_);
+    // The scene approached comes soon: its pictures are wanted after the current scene's own.
+    if (!approached_.empty()) {
+        const auto coming = not_loaded(approached_);
+        paths.insert(paths.end(), coming.begin(), coming.end());
+    }
+    engine_.pictures.read_ahead(paths);
+}
+
+std::vector<std::string> Scenes::not_loaded(const std::string& scene) const {
+    const Outlook* there = outlook(scene);
+    if (!there) return {};
+    std::vector<std::string> except = there->later;
+    except.insert(except.end(), left_out_.begin(), left_out_.end());
+    return engine_.pictures.not_loaded(there->pictures, except);
 }
 
 void Scenes::keep_expected() {
@@ -74,9 +124,9 @@ void Scenes::keep_expected() {
     // Its own skeletons are read, if they are not yet, while it comes.
     std::vector<SkeletonFiles::Name> skeletons = here.skeletons;
     std::vector<std::string> scenes = here.next;
-    scenes.insert(scenes.begin(), likely_next_);
+    scenes.insert(scenes.begin(), {likely_next_, approached_});
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
-    std::vector<std::string> except;
+    std::vector<std::string> except = left_out_;
     for (const std::string& scene : scenes) {
         const Outlook& there = outlooks_[scene];
         prefixes.insert(prefixes.end(), there.pictures.begin(), there.pictures.end());
@@ -84,6 +134,7 @@ void Scenes::keep_expected() {
         skeletons.insert(skeletons.end(), there.skeletons.begin(), there.skeletons.end());
     }
     engine_.pictures.expect(prefixes, except);
+    engine_.pictures.let_go(left_out_);
     engine_.skeletons.expect(skeletons);
 }
 
@@ -107,6 +158,7 @@ void Scenes::update() {
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
+    if (!is_changing() && !approached_pictures_.empty()) take_approached();
     remove_unwanted();
 }
 
@@ -129,13 +181,16 @@ void Scenes::begin(const Change& change) {
 
     previous_name_ = std::exchange(current_name_, change.name);
     likely_next_.clear();
+    approached_.clear();
+    approached_pictures_.clear();
+    stop_leaving_out_for(change.name);
     keep_expected();
     // Until the fade ends, only what the coming scene shows at once is read: the scene that it
     // replaces is still held, and its pixels with it. Nothing is shown before the first scene, so
     // it is as well built at once.
     const Outlook* there = outlook(change.name);
     Preparation preparation{change};
-    if (there) preparation.pictures = engine_.pictures.not_loaded(there->pictures, there->later);
+    preparation.pictures = not_loaded(change.name);
     engine_.pictures.read_ahead(preparation.pictures);
     if (first || !there) return build(change);
     for (const SkeletonFiles::Name& skeleton : there->skeletons) {

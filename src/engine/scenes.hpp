@@ -61,6 +61,16 @@ public:
     /// shows at once stays cached. Named during a change, it counts once the fade has ended.
     void expect(std::string_view name = {});
 
+    /// Reads ahead what the named scene shows at once, for a change to it that comes within a
+    /// moment, besides the current scene's pictures, and loads it a picture a frame as it is read,
+    /// so that the change need not wait for it. Forgotten as the next change begins.
+    void approach(std::string_view name);
+
+    /// Beginnings of the paths of pictures that the scenes to come will not show though their
+    /// outlooks name them (the other one of two looks, say), in place of those named before: they
+    /// are neither kept cached nor read ahead for any scene until a change to `until` begins.
+    void leave_out(std::vector<std::string> prefixes, std::string until);
+
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
     /// scene has the name, which is reported. While the old scene is still shown, what the new
     /// one shows at once and is not loaded yet is loaded a little a frame; then it is created and
@@ -101,6 +111,15 @@ private:
     /// Keeps cached, and reads the skeletons of, what the current scene shows and what the scenes
     /// that it leads to show at once.
     void keep_expected();
+    /// What the current scene shows and is not loaded yet, and what the scene approached shows at
+    /// once, read ahead in place of what was before.
+    void read_ahead_current();
+    /// Ends `leave_out` if it lasts until this scene, which is about to come.
+    void stop_leaving_out_for(const std::string& scene);
+    /// Loads one picture of the scene approached that has been read, if any has.
+    void take_approached();
+    /// The pictures that a scene shows at once and that are not loaded yet.
+    std::vector<std::string> not_loaded(const std::string& scene) const;
     void begin(const Change& change);
     void prepare();
     void build(const Change& change);
@@ -123,6 +142,10 @@ private:
     std::string current_name_;
     std::string previous_name_;
     std::string likely_next_;  // as `expect` was last told, since the current scene began
+    std::string approached_;   // as `approach` was last told, since the current scene began
+    std::vector<std::string> approached_pictures_;  // read ahead for it, and not loaded yet
+    std::vector<std::string> left_out_;
+    std::string left_out_until_;
 };
 
 }  // namespace dovrana

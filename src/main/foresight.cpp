@@ -12,16 +12,19 @@ std::vector<SkeletonFiles::Name> patients() {
             {folder + "girl.json", folder + "girl.atlas"}};
 }
 
-/// A minigame leads to its room through its allergy card, which shows only at its end.
+/// A minigame leads to its room through its allergy card, which shows only at its end. Its home
+/// button leads back to the reception, which is read ahead as the button is pressed.
 Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
     return {{"images/" + folder + "/", "images/ui/button_reception"},
             {"images/allergic_to_pop_up/"},
-            {"scene_reception", room}};
+            {room}};
 }
 
+/// A room shows the patient. Its way back to the reception takes a second or more, and the
+/// reception is read ahead as it begins.
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
     return {{"images/doctors_office/bg", "images/doctors_office/" + tools,
-             "images/ui/button_reception"},
+             "images/reception/characters_mesh/", "images/ui/button_reception"},
             {"images/" + puzzle + "/", "images/winning_sceene/"},
             {"scene_reception"},
             patients()};

@@ -59,6 +59,7 @@ void Minigame::add_controls(Group& parent) {
     on_grab(button, {.began = [this](const Touch&) { sounds().buttonSound(); },
                      .released =
                          [this, &button, leave](const Touch&) {
+                             engine().scenes.approach("scene_reception");
                              ui_effects().house_bounce(button, spec.home_times, {.callback = leave},
                                                        spec.home_rest);
                          }});

@@ -67,6 +67,7 @@ void AllergyCard::show_button(std::string_view image, Size size, float button_x,
     Group& button = add_speck(*this, ui_picture(image), size, {button_x, 140});
     const auto press = [this, &button, scene](const Touch&) {
         button.set_scale(1);
+        engine().scenes.approach(scene);
         ui_effects().house_bounce(button, bounce_times::brisk,
                                   {.callback = [this, scene] { context().go_to(scene, 200ms); }});
     };

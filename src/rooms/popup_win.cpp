@@ -95,6 +95,7 @@ void WinPopup::listen(Node& node) {
     };
     on_grab(node, {.released = [this, &node, leave](const Touch&) {
                 if (std::exchange(tapped_, true)) return;
+                engine().scenes.approach("scene_reception");
                 ui_effects().house_bounce(node, bounce_times::brisk,
                                           {.callback = [this, leave] { credit_star(leave); }});
             }});

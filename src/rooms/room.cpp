@@ -111,6 +111,7 @@ void Room::abandon_treatment() {
     if (toolActive) toolActive->returnToShelf();
     disable_touch();
     act({{random_variant(random(), "losing_", 3)}, looping("idle_sad_1"), resting()});
+    engine().scenes.approach("scene_reception");
     after("cancelOrdination", 3000ms, [this] { context().go_to("scene_reception", 300ms); });
     star_counter_->destroy();
     home_button_->hide();

@@ -228,6 +228,18 @@ TEST_F(PicturesTest, ASceneWaitsAWhileForThePicturesThatThePlatformIsReading) {
     }
 }
 
+/// Cross-fades to the scene: what was last wished read ahead in its first frame, and at its end.
+std::pair<std::vector<std::string>, std::vector<std::string>> change_and_wishes(
+    Engine& game, const PlatformReadAhead& ahead, const char* name) {
+    game.scenes.go_to(name, 100ms);
+    game.advance(frame_time);
+    auto during = ahead.wished;
+    for (int frames = 0; frames < 100 && game.scenes.is_changing(); ++frames) {
+        game.advance(frame_time);
+    }
+    return {std::move(during), ahead.wished};
+}
+
 // Pixels read ahead are held until they are loaded, so only the scene that is coming, or is shown,
 // has its pictures read: those of the scenes that it leads to are only kept if they are cached.
 TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
@@ -246,20 +258,66 @@ TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
     game.scenes.set_outlook(
         "hall", {.pictures = {"images/hall/"}, .later = {"images/hall/popup/"}, .next = {"yard"}});
     game.scenes.set_outlook("yard", {.pictures = {"images/yard/"}});
-    const auto change_to = [&](const char* name) {
-        game.scenes.go_to(name, 100ms);
-        game.advance(frame_time);
-        const auto during = ahead.wished;
-        for (int frames = 0; frames < 100 && game.scenes.is_changing(); ++frames) {
-            game.advance(frame_time);
-        }
-        return std::pair(during, ahead.wished);
-    };
+    const auto change_to = [&](const char* name) { return change_and_wishes(game, ahead, name); };
 
     EXPECT_THAT(change_to("start").second, IsEmpty());
     const auto [during, after] = change_to("hall");
     EXPECT_THAT(during, ElementsAre("images/hall/wall.png"));
     EXPECT_THAT(after, ElementsAre("images/hall/popup/board.png"));
+    game.shut_down();
+}
+
+// The game may know that the scenes to come show only one of two looks that their outlooks name:
+// the other is let go until the scene named with it comes back, and read ahead again as that scene
+// is approached, before the change to it.
+TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
+    for (const char* name : {"images/hall/wall.png", "images/people/boy.png",
+                             "images/people/girl.png", "images/yard/tree.png"}) {
+        write_image(name, 10, 10, colors::red);
+    }
+    PlatformReadAhead ahead;
+    Platform platform = engine.platform;
+    platform.image_read_ahead = &ahead;
+    Engine game(platform, 1);
+    game.pictures.budget = 0;  // what is neither shown nor expected goes at once
+    const std::map<std::string, std::vector<std::string>> shows = {
+        {"start", {}},
+        {"hall", {"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png"}},
+        {"yard", {"images/yard/tree.png", "images/people/boy.png"}}};
+    std::vector<std::shared_ptr<const Picture>> shown;
+    for (const auto& scene : shows) {
+        const std::vector<std::string>& paths = scene.second;
+        game.scenes.define(scene.first, [&game, &shown, &paths](Group& layer) -> Scene& {
+            shown.clear();
+            for (const std::string& path : paths) shown.push_back(game.pictures.load(path));
+            return layer.add<Scene>();
+        });
+    }
+    game.scenes.set_outlook("hall", {.pictures = {"images/hall/", "images/people/"}});
+    game.scenes.set_outlook("yard",
+                            {.pictures = {"images/yard/", "images/people/"}, .next = {"hall"}});
+    const auto people_not_loaded = [&] { return game.pictures.not_loaded({"images/people/"}); };
+    const auto visit = [&](const char* name) {
+        game.scenes.remove(game.scenes.current_name());  // made afresh on its next visit
+        return change_and_wishes(game, ahead, name);
+    };
+    visit("start");
+    visit("hall");
+    ASSERT_THAT(people_not_loaded(), IsEmpty());
+
+    game.scenes.leave_out({"images/people/girl"}, "hall");
+    EXPECT_THAT(visit("yard").first, ElementsAre("images/yard/tree.png"));
+    EXPECT_THAT(people_not_loaded(), ElementsAre("images/people/girl.png"));
+
+    // The hall's own pictures are kept while the yard leads to it; only the girl is read again.
+    game.scenes.approach("hall");
+    EXPECT_THAT(ahead.wished, ElementsAre("images/people/girl.png"));
+    game.advance(frame_time);  // loaded as it is read, and kept for the change
+    EXPECT_THAT(people_not_loaded(), IsEmpty());
+    visit("hall");
+    EXPECT_THAT(people_not_loaded(), IsEmpty());
+    visit("yard");  // no longer left out
+    EXPECT_THAT(people_not_loaded(), IsEmpty());
     game.shut_down();
 }
 

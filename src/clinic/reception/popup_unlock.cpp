@@ -79,7 +79,7 @@ void VacationUnlockPopup::hide(Then then) {
     tween("hide", front_, {.scale = speck}, 200ms).then([this, then] {
         tween("hide1", *this, {.alpha = 0.01f}, 200ms).then([this, then] {
             destroy();
-            if (then == Then::go_to_room) context().go_to(door_spec(allergyID_).minigame, 100ms);
+            if (then == Then::go_to_room) game_ref_.send_in(allergyID_);
             if (then == Then::send_away) game_ref_.next_patient();
         });
     });

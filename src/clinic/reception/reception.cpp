@@ -61,8 +61,14 @@ void Reception::knock(const Door& door) {
         star_counter_layer_.add<VacationUnlockPopup>(*this, scene_, door.icon);
     } else {
         sounds().play_sound("door_open");
-        context().go_to(door_spec(door.icon).minigame, 100ms);
+        send_in(door.icon);
     }
+}
+
+void Reception::send_in(int door_index) {
+    if (!context().go_to(door_spec(door_index).minigame, 100ms) || !clinic_.Patient) return;
+    // Until the patient is back, the minigame and the room show this body only.
+    engine().scenes.leave_out({unworn_pages(*clinic_.Patient)}, "scene_reception");
 }
 
 void Reception::next_patient() {

@@ -25,6 +25,9 @@ public:
     /// A touch on a door: it opens, offers its doctor for stars, or is the wrong one.
     void knock(const Door& door);
 
+    /// Sends the patient to the minigame behind the door.
+    void send_in(int door_index);
+
     /// The patient walks off, and one who needs another room walks in.
     void next_patient();
 
