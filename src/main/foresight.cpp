@@ -13,11 +13,12 @@ std::vector<SkeletonFiles::Name> patients() {
 }
 
 /// A minigame leads to its room through its allergy card, which shows only at its end. Its home
-/// button leads back to the reception, which is read ahead as the button is pressed.
+/// button leads back at once to the reception, whose pictures stay cached for it: the change to the
+/// room holds no more than the change to the minigame did.
 Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
     return {{"images/" + folder + "/", "images/ui/button_reception"},
             {"images/allergic_to_pop_up/"},
-            {room}};
+            {"scene_reception", room}};
 }
 
 /// A room shows the patient. Its way back to the reception takes a second or more, and the
