@@ -1,0 +1,67 @@
+#include "platform/desktop/opening_speaker.hpp"
+
+#include "platform/sdl/sound_file.hpp"
+
+#include <chrono>
+#include <utility>
+
+namespace dovrana::desktop {
+
+OpeningSpeaker::OpeningSpeaker(Opener open) : open_(std::move(open)) {}
+
+OpeningSpeaker::~OpeningSpeaker() {
+    if (opening_.valid()) opening_.wait();
+}
+
+void OpeningSpeaker::begin() {
+    if (!opening_.valid() && !speaker_) opening_ = std::async(std::launch::async, open_);
+}
+
+std::shared_ptr<Clip> OpeningSpeaker::load(std::string bytes) {
+    return sdl::SoundFile::load(std::move(bytes));
+}
+
+void OpeningSpeaker::play(int channel, std::shared_ptr<Clip> clip, int loops) {
+    opened().play(channel, std::move(clip), loops);
+}
+
+void OpeningSpeaker::stop(int channel) {
+    opened().stop(channel);
+}
+
+void OpeningSpeaker::set_paused(int channel, bool paused) {
+    if (Speaker* speaker = ready()) return speaker->set_paused(channel, paused);
+    if (channel >= 1 && channel <= channel_count) standing_[channel - 1].paused = paused;
+}
+
+void OpeningSpeaker::set_gain(int channel, float gain) {
+    if (Speaker* speaker = ready()) return speaker->set_gain(channel, gain);
+    if (channel >= 1 && channel <= channel_count) standing_[channel - 1].gain = gain;
+}
+
+Speaker* OpeningSpeaker::ready() {
+    if (!speaker_ && opening_.valid() &&
+        opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        take();
+    }
+    return speaker_.get();
+}
+
+Speaker& OpeningSpeaker::opened() {
+    if (!speaker_) {
+        begin();
+        take();
+    }
+    return *speaker_;
+}
+
+void OpeningSpeaker::take() {
+    speaker_ = opening_.get();
+    for (int channel = 1; channel <= channel_count; ++channel) {
+        const Standing& standing = std::exchange(standing_[channel - 1], {});
+        if (standing.gain) speaker_->set_gain(channel, *standing.gain);
+        if (standing.paused) speaker_->set_paused(channel, *standing.paused);
+    }
+}
+
+}  // namespace dovrana::desktop
