@@ -75,7 +75,9 @@ void play(const HostOptions& options) {
     Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
                     sdl::find_resources_folder(), options.deployment, /*calls=*/nullptr,
                     /*writes_behind=*/true);
-    DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
+    const KeptErrorStream errors;
+    DesktopSystem system(describe_system(operating_system_of(target), machine.deployment),
+                         errors.get());
     OpeningSpeaker speaker(sdl::open_speaker);
     Window window("Dovrana", options.screen);
     // Once SDL's video has started, which its audio must not start beside.
