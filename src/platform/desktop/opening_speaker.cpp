@@ -3,6 +3,7 @@
 #include "platform/sdl/sound_file.hpp"
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace dovrana::desktop {
@@ -14,7 +15,12 @@ OpeningSpeaker::~OpeningSpeaker() {
 }
 
 void OpeningSpeaker::begin() {
-    if (!opening_.valid() && !speaker_) opening_ = std::async(std::launch::async, open_);
+    if (opening_.valid() || speaker_) return;
+    try {
+        opening_ = std::async(std::launch::async, open_);
+    } catch (const std::system_error&) {
+        take(open_());  // with no thread to be had, here and now
+    }
 }
 
 std::shared_ptr<Clip> OpeningSpeaker::load(std::string bytes) {
@@ -42,21 +48,19 @@ void OpeningSpeaker::set_gain(int channel, float gain) {
 Speaker* OpeningSpeaker::ready() {
     if (!speaker_ && opening_.valid() &&
         opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        take();
+        take(opening_.get());
     }
     return speaker_.get();
 }
 
 Speaker& OpeningSpeaker::opened() {
-    if (!speaker_) {
-        begin();
-        take();
-    }
+    begin();
+    if (!speaker_) take(opening_.get());
     return *speaker_;
 }
 
-void OpeningSpeaker::take() {
-    speaker_ = opening_.get();
+void OpeningSpeaker::take(std::unique_ptr<Speaker> speaker) {
+    speaker_ = std::move(speaker);
     for (int channel = 1; channel <= channel_count; ++channel) {
         const Standing& standing = std::exchange(standing_[channel - 1], {});
         if (standing.gain) speaker_->set_gain(channel, *standing.gain);

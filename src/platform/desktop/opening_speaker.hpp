@@ -25,8 +25,9 @@ public:
     /// Waits for the opening.
     ~OpeningSpeaker() override;
 
-    /// Starts opening the device on another thread, once what it must not race with has run. An
-    /// order that has to wait for a device not begun opens it on its own thread.
+    /// Starts opening the device on another thread, once what it must not race with has run; or,
+    /// without a thread to be had, opens it here. An order that has to wait for a device not begun
+    /// begins it.
     void begin();
 
     std::shared_ptr<Clip> load(std::string bytes) override;
@@ -44,7 +45,7 @@ private:
     /// The device, once it is open; null before, waiting for nothing.
     Speaker* ready();
     Speaker& opened();
-    void take();
+    void take(std::unique_ptr<Speaker> speaker);
 
     Opener open_;
     std::future<std::unique_ptr<Speaker>> opening_;
