@@ -2,8 +2,10 @@
 
 #include "platform/sdl/sound_file.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
-#include <system_error>
+#include <exception>
 #include <utility>
 
 namespace dovrana::desktop {
@@ -11,16 +13,28 @@ namespace dovrana::desktop {
 OpeningSpeaker::OpeningSpeaker(Opener open) : open_(std::move(open)) {}
 
 OpeningSpeaker::~OpeningSpeaker() {
-    if (opening_.valid()) opening_.wait();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
+// On a thread of SDL's own, which lets go of what SDL keeps for it when it ends.
 void OpeningSpeaker::begin() {
-    if (opening_.valid() || speaker_) return;
-    try {
-        opening_ = std::async(std::launch::async, open_);
-    } catch (const std::system_error&) {
+    if (thread_ || speaker_) return;
+    opening_ = opened_.get_future();
+    thread_ = SDL_CreateThread(&OpeningSpeaker::run, "opening speaker", this);
+    if (!thread_) {
+        opening_ = {};
         take(open_());  // with no thread to be had, here and now
     }
+}
+
+int OpeningSpeaker::run(void* self) {
+    auto& speaker = *static_cast<OpeningSpeaker*>(self);
+    try {
+        speaker.opened_.set_value(speaker.open_());
+    } catch (...) {
+        speaker.opened_.set_exception(std::current_exception());
+    }
+    return 0;
 }
 
 std::shared_ptr<Clip> OpeningSpeaker::load(std::string bytes) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+struct SDL_Thread;
+
 namespace dovrana::desktop {
 
 /// A speaker whose device opens on a thread of its own, since the machine's audio can take as long
@@ -47,8 +49,12 @@ private:
     Speaker& opened();
     void take(std::unique_ptr<Speaker> speaker);
 
+    static int run(void* self);
+
     Opener open_;
+    std::promise<std::unique_ptr<Speaker>> opened_;
     std::future<std::unique_ptr<Speaker>> opening_;
+    SDL_Thread* thread_ = nullptr;
     std::unique_ptr<Speaker> speaker_;
     std::array<Standing, channel_count> standing_{};
 };
