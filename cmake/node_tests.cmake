@@ -3,7 +3,7 @@
 # and system serve, the documents written on the frame; requests fail for want of a network, and
 # the simulation cannot draw.
 dovrana_library(dovrana_desktop FOLDERS src/platform/desktop
-    EXCLUDE "/(curl_http|curl_transfer|offscreen_renderer|queued_files|web_address|window)\\.cpp$")
+    EXCLUDE "/(curl_http|curl_transfer|offscreen_renderer|opening_speaker|queued_files|web_address|window)\\.cpp$")
 target_link_libraries(dovrana_desktop PUBLIC dovrana_sdl PRIVATE PkgConfig::SDL)
 
 # The size that the game's own allocations reach, and the depth of the deepest test.

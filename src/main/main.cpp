@@ -2,6 +2,7 @@
 #include "main/game.hpp"
 #include "platform/desktop/desktop_system.hpp"
 #include "platform/desktop/machine.hpp"
+#include "platform/desktop/opening_speaker.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/sdl/speakers.hpp"
 #include "platform/stand_ins.hpp"
@@ -74,12 +75,17 @@ void play(const HostOptions& options) {
     Machine machine(options.documents.empty() ? sdl::default_documents_folder() : options.documents,
                     sdl::find_resources_folder(), options.deployment, /*calls=*/nullptr,
                     /*writes_behind=*/true);
-    DesktopSystem system(describe_system(operating_system_of(target), machine.deployment));
-    const auto speaker = sdl::open_speaker();
+    const KeptErrorStream errors;
+    DesktopSystem system(describe_system(operating_system_of(target), machine.deployment),
+                         errors.get());
+    OpeningSpeaker speaker(sdl::open_speaker);
     Window window("Dovrana", options.screen);
+    // Once SDL's video has started, which its audio must not start beside.
+    speaker.begin();
 
-    // The game starts up while the window opens, which takes as long: neither needs the other
-    // until the first frame. The game's own steps keep their order, on the one thread.
+    // The game starts up while the window and the sound device open, which take as long: none
+    // needs another until the first frame, and the first sound waits for its device. The game's
+    // own steps keep their order, on the one thread.
     std::optional<Engine> engine;
     std::optional<const Game> game;
     side_by_side(
@@ -89,7 +95,7 @@ void play(const HostOptions& options) {
         },
         [&] {
             engine.emplace(
-                machine.platform(options.screen, system, window, *speaker, stand_in_plugins()),
+                machine.platform(options.screen, system, window, speaker, stand_in_plugins()),
                 static_cast<std::uint64_t>(system.now()));
             game.emplace(*engine,
                          Settings(target, DOVRANA_DEBUG, system.info(), machine.deployment));

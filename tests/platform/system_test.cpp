@@ -2,7 +2,11 @@
 #include "platform/desktop/desktop_system.hpp"
 #include "support/scoped_variable.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 namespace dovrana::desktop {
 namespace {
@@ -38,6 +42,29 @@ TEST(System, KnowsItsTimeZoneAndItsMemory) {
     const DesktopSystem system({});
     EXPECT_EQ(system.utc_offset(), 5 * 3600 + 30 * 60);
     EXPECT_GT(system.memory_in_use(), 1'000'000u);
+}
+
+TEST(System, ItsErrorLinesOutlastAMutedErrorStream) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const int original = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    {
+        const KeptErrorStream kept;
+        DesktopSystem system({}, kept.get());
+        dup2(nowhere, STDERR_FILENO);  // as while the sound device opens
+        system.print_error("kept");
+        dup2(original, STDERR_FILENO);
+    }
+    close(original);
+    close(nowhere);
+    std::string heard;
+    char bytes[64];
+    for (ssize_t got; (got = read(ends[0], bytes, sizeof bytes)) > 0;) heard.append(bytes, got);
+    close(ends[0]);
+    EXPECT_EQ(heard, "kept\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/deployment.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -68,7 +69,8 @@ SystemInfo describe_system(OperatingSystem os, const Deployment& deployment) {
     return info;
 }
 
-DesktopSystem::DesktopSystem(SystemInfo info) : info_(std::move(info)) {}
+DesktopSystem::DesktopSystem(SystemInfo info, std::FILE* errors)
+    : info_(std::move(info)), errors_(errors) {}
 
 UnixTime DesktopSystem::now() const {
     return std::time(nullptr);
@@ -93,7 +95,18 @@ void DesktopSystem::print(std::string_view line) {
 }
 
 void DesktopSystem::print_error(std::string_view line) {
-    write_line(stderr, line);
+    write_line(errors_, line);
+}
+
+KeptErrorStream::KeptErrorStream() {
+    const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    copy_ = fdopen(copy, "w");
+    if (!copy_) close(copy);
+}
+
+KeptErrorStream::~KeptErrorStream() {
+    if (copy_) std::fclose(copy_);
 }
 
 bool DesktopSystem::launch(const std::string& url) {

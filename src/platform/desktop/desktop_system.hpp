@@ -2,6 +2,8 @@
 
 #include "platform/system.hpp"
 
+#include <cstdio>
+
 namespace dovrana {
 class Deployment;
 }
@@ -11,9 +13,27 @@ namespace dovrana::desktop {
 /// What the build, the deployment and the machine tell.
 SystemInfo describe_system(OperatingSystem os, const Deployment& deployment);
 
+/// A copy of the error stream as it stands when made, which outlasts a redirection of the stream
+/// itself. Opening the sound device mutes the process's error stream meanwhile, since the audio
+/// libraries complain on it about every device they try in vain, and it opens beside the game's
+/// start-up, whose own error lines must not be lost. Without a copy to be had, it is the stream.
+class KeptErrorStream {
+public:
+    KeptErrorStream();
+    KeptErrorStream(const KeptErrorStream&) = delete;
+    KeptErrorStream& operator=(const KeptErrorStream&) = delete;
+    ~KeptErrorStream();
+
+    std::FILE* get() const { return copy_ ? copy_ : stderr; }
+
+private:
+    std::FILE* copy_ = nullptr;
+};
+
 class DesktopSystem : public System {
 public:
-    explicit DesktopSystem(SystemInfo info);
+    /// Error lines go to `errors`, which must outlive the system.
+    explicit DesktopSystem(SystemInfo info, std::FILE* errors = stderr);
 
     const SystemInfo& info() const override { return info_; }
     UnixTime now() const override;
@@ -30,6 +50,7 @@ private:
     bool launch(const std::string& url) override;
 
     SystemInfo info_;
+    std::FILE* errors_;
 };
 
 }  // namespace dovrana::desktop
