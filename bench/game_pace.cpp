@@ -153,6 +153,8 @@ public:
     TimedFileCalls file_calls;
     Harness game{{.host = {.file_calls = &file_calls, .reads_ahead = true, .writes_behind = true}}};
     std::vector<double> updates;
+    double most_processor_ms = 0;  // that an update's thread spent, preempted or not
+    std::string most_processor_in;
     std::string slowest_update_in;
 
     /// Plays a while, and reports the median frame against the reference's.
@@ -255,6 +257,10 @@ private:
             slowest_update_in = game.scene();
         }
         updates.push_back(update);
+        if (use.processor_ms > most_processor_ms) {
+            most_processor_ms = use.processor_ms;
+            most_processor_in = game.scene();
+        }
         Frame frame{update, 0, game.engine.costs.take(), file_calls.take(), use};
         frame.draw = milliseconds_of([this] { game.renderer.present(game.engine.paint()); });
         frames_.push_back(update + frame.draw);
@@ -571,7 +577,10 @@ void measure_frames() {
     Tour tour(&reference);
     tour.play_every_scene();
     report("update, 99th percentile", quantile(tour.updates, 0.99), 1, "ms");
-    report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 33, "ms");
+    report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 8, "ms");
+    // What the game itself spent, which a busy machine does not lengthen as it does the update.
+    report("most processor time of an update (" + tour.most_processor_in + ")",
+           tour.most_processor_ms, 8, "ms");
     tour.report_scenes();
 }
 
