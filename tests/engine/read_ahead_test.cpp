@@ -62,8 +62,12 @@ TEST(ReadAhead, TellsWhatIsStillComingSoThatNobodyWaitsForIt) {
 TEST(ReadAhead, LetsGoOfWhatIsNoLongerWishedForOnAWorker) {
     SKIP_UNLESS_THREADS();
     struct Thing {
-        std::atomic<std::thread::id>* gone_on;
+        explicit Thing(std::atomic<std::thread::id>* where) : gone_on(where) {}
+        Thing(const Thing&) = delete;
+        Thing& operator=(const Thing&) = delete;
         ~Thing() { *gone_on = std::this_thread::get_id(); }
+
+        std::atomic<std::thread::id>* gone_on;
     };
     std::atomic<std::thread::id> gone_on;
     ReadAhead<Thing> reader(1,
