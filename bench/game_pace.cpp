@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +72,32 @@ Result in_fresh_process(const std::function<Result()>& measure) {
     if (!answered) throw std::runtime_error("a measurement failed");
     return result;
 }
+
+/// What the calling thread has spent and met since its start: processor time, page faults, and
+/// the times that it was made to give way to another thread or waited of its own accord.
+struct ThreadUse {
+    double processor_ms = 0;
+    long minor_faults = 0;
+    long major_faults = 0;
+    long preempted = 0;
+    long waited = 0;
+
+    static ThreadUse now() {
+        timespec processor{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {static_cast<double>(processor.tv_sec) * 1e3 +
+                    static_cast<double>(processor.tv_nsec) / 1e6,
+                usage.ru_minflt, usage.ru_majflt, usage.ru_nivcsw, usage.ru_nvcsw};
+    }
+
+    ThreadUse operator-(const ThreadUse& before) const {
+        return {processor_ms - before.processor_ms, minor_faults - before.minor_faults,
+                major_faults - before.major_faults, preempted - before.preempted,
+                waited - before.waited};
+    }
+};
 
 template <class Kind>
 Kind& shown(Harness& game) {
@@ -125,6 +153,8 @@ public:
     TimedFileCalls file_calls;
     Harness game{{.host = {.file_calls = &file_calls, .reads_ahead = true, .writes_behind = true}}};
     std::vector<double> updates;
+    double most_processor_ms = 0;  // that an update's thread spent, preempted or not
+    std::string most_processor_in;
     std::string slowest_update_in;
 
     /// Plays a while, and reports the median frame against the reference's.
@@ -188,23 +218,21 @@ public:
     /// The worst frames of each scene, with where their time went.
     void report_scenes() const {
         std::printf("%-24s %-12s %8s %8s  %s\n", "scene", "frames", "update", "draw",
-                    "of the update");
+                    "of the update (ms), and what its thread met");
         for (const auto& [scene, worst] : worst_) {
             for (std::size_t when = 0; when < moments; ++when) {
                 const Frame& frame = worst[when];
                 if (frame.update < 0) continue;
-                std::string parts =
-                    frame.files < 0.05 ? ""
-                                       : "files " + std::to_string(frame.files).substr(0, 4) + ", ";
-                for (std::size_t kind = 0; kind < frame.costs.size(); ++kind) {
-                    if (frame.costs[kind] < 0.05) continue;
-                    parts += std::string(cost_names[kind]) + " " +
-                             std::to_string(frame.costs[kind]).substr(0, 4) + ", ";
-                }
                 std::printf("%-24s %-12s %5.2f ms %5.2f ms  %s\n", scene.c_str(),
-                            moment_names[when], frame.update, frame.draw,
-                            parts.empty() ? "-" : parts.substr(0, parts.size() - 2).c_str());
+                            moment_names[when], frame.update, frame.draw, breakdown(frame).c_str());
             }
+        }
+        std::printf("updates over %.0f ms: %zu of %zu\n", slow_update_ms, slow_.size(),
+                    updates.size());
+        for (const SlowFrame& slow : slow_) {
+            std::printf("  %-22s %-12s %5.2f ms  %s\n", slow.scene.c_str(),
+                        moment_names[slow.moment], slow.frame.update,
+                        breakdown(slow.frame).c_str());
         }
     }
 
@@ -214,6 +242,7 @@ private:
         double draw = 0;
         Costs::Milliseconds costs{};
         double files = 0;
+        ThreadUse use;  // of the update
     };
     // A change lasts from the frame that begins it until half a second after it has ended.
     enum Moment : std::size_t { first_visit, later_change, play, first_sound, moments };
@@ -222,12 +251,17 @@ private:
     static constexpr int frames_after_change = 30;
 
     void draw() {
+        const ThreadUse use = ThreadUse::now() - use_start_;
         const double update = Duration(RealClock::now() - frame_start_).count();
         if (updates.empty() || update > *std::max_element(updates.begin(), updates.end())) {
             slowest_update_in = game.scene();
         }
         updates.push_back(update);
-        Frame frame{update, 0, game.engine.costs.take(), file_calls.take()};
+        if (use.processor_ms > most_processor_ms) {
+            most_processor_ms = use.processor_ms;
+            most_processor_in = game.scene();
+        }
+        Frame frame{update, 0, game.engine.costs.take(), file_calls.take(), use};
         frame.draw = milliseconds_of([this] { game.renderer.present(game.engine.paint()); });
         frames_.push_back(update + frame.draw);
         note(frame);
@@ -235,6 +269,7 @@ private:
             reference_frames_.push_back(milliseconds_of([this] { reference_->draw_frame(); }));
         std::this_thread::sleep_until(frame_start_ + frame_time);
         frame_start_ = RealClock::now();
+        use_start_ = ThreadUse::now();
     }
 
     void note(const Frame& frame) {
@@ -250,12 +285,41 @@ private:
         const auto keep = [&](Moment moment) {
             if (frame.update > worst[moment].update) worst[moment] = frame;
         };
-        keep(changing ? (first_ ? first_visit : later_change) : play);
+        const Moment moment = changing ? (first_ ? first_visit : later_change) : play;
+        keep(moment);
+        if (frame.update > slow_update_ms) slow_.push_back({scene, moment, frame});
         if (frame.costs[static_cast<std::size_t>(Cost::sounds)] > 0) keep(first_sound);
     }
 
+    struct SlowFrame {
+        std::string scene;
+        Moment moment;
+        Frame frame;
+    };
+
+    /// The frame's work, by kind, and what the thread met meanwhile.
+    static std::string breakdown(const Frame& frame) {
+        std::string parts =
+            frame.files < 0.05 ? "" : "files " + std::to_string(frame.files).substr(0, 4) + ", ";
+        for (std::size_t kind = 0; kind < frame.costs.size(); ++kind) {
+            if (frame.costs[kind] < 0.05) continue;
+            parts += std::string(cost_names[kind]) + " " +
+                     std::to_string(frame.costs[kind]).substr(0, 4) + ", ";
+        }
+        const ThreadUse& use = frame.use;
+        char met[160];
+        std::snprintf(met, sizeof met, "processor %.2f, faults %ld/%ld, preempted %ld, waited %ld",
+                      use.processor_ms, use.minor_faults, use.major_faults, use.preempted,
+                      use.waited);
+        return parts + met;
+    }
+
+    static constexpr double slow_update_ms = 5;
+
     BareReference* reference_;
     RealClock::time_point frame_start_ = RealClock::now();
+    ThreadUse use_start_ = ThreadUse::now();
+    std::vector<SlowFrame> slow_;
     std::vector<double> frames_, reference_frames_;
     std::map<std::string, std::array<Frame, moments>> worst_;
     std::set<std::string> visited_;
@@ -513,7 +577,10 @@ void measure_frames() {
     Tour tour(&reference);
     tour.play_every_scene();
     report("update, 99th percentile", quantile(tour.updates, 0.99), 1, "ms");
-    report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 33, "ms");
+    report("slowest update (" + tour.slowest_update_in + ")", quantile(tour.updates, 1), 8, "ms");
+    // What the game itself spent, which a busy machine does not lengthen as it does the update.
+    report("most processor time of an update (" + tour.most_processor_in + ")",
+           tour.most_processor_ms, 8, "ms");
     tour.report_scenes();
 }
 

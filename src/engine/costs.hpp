@@ -8,10 +8,11 @@
 namespace dovrana {
 
 /// The kinds of work that a frame may spend long on.
-enum class Cost { building, pictures, skeletons, sounds, text, count };
+/// `leaving` is a scene's hiding and its last look; `freeing`, what the dead nodes held.
+enum class Cost { building, pictures, skeletons, sounds, text, leaving, freeing, count };
 
 inline constexpr std::array<const char*, static_cast<std::size_t>(Cost::count)> cost_names = {
-    "building", "pictures", "skeletons", "sounds", "text"};
+    "building", "pictures", "skeletons", "sounds", "text", "leaving", "freeing"};
 
 /// Where the real time of the frames goes, by kind of work, for benchmarks: it changes nothing.
 /// Kinds may lie within each other, as pictures within building.

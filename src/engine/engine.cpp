@@ -84,6 +84,7 @@ const DrawList& Engine::paint() {
 
 void Engine::settle() {
     scenes.update();
+    const Costs::Span span(&costs, Cost::freeing);
     stage.free_the_dead();
     pictures.trim();
 }

@@ -19,7 +19,10 @@ private:
     Rect area_;
     int width_;
     int height_;
-    std::vector<bool> open_;  // for touches: the pixels that are mostly see-through
+    static constexpr std::size_t word_bits = 64;
+
+    // For touches: the pixels that are mostly see-through, a bit each from the lowest, row by row.
+    std::vector<std::uint64_t> open_;
     std::shared_ptr<Texture> texture_ = std::make_shared<Texture>();
 };
 

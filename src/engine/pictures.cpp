@@ -129,7 +129,8 @@ bool Pictures::is_coming(const std::string& path) const {
 
 std::optional<DecodedImage> Pictures::pixels(const std::string& path) {
     const auto picture = load(path);
-    if (!picture) return std::nullopt;  // reported
+    if (!picture) return std::nullopt;               // reported
+    const Costs::Span span(costs_, Cost::pictures);  // the copy, or the file decoded again
     const Bitmap* bitmap = std::get_if<Bitmap>(&picture->whole().texture->source);
     if (!bitmap || bitmap->empty()) return decode(path, Directory::resources);
     return DecodedImage{*bitmap, static_cast<float>(bitmap->width) / picture->size().width};

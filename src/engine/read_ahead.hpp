@@ -46,6 +46,13 @@ public:
             if (!job) (job = std::make_shared<Job>())->path = path;
             queue_.push_back(job);
         }
+        // What was read for a forgotten wish is let go by a worker: giving back a large picture's
+        // memory may wait for the workers' own use of the memory map, and the frame would wait.
+        if (!workers_.empty()) {
+            for (auto& [path, job] : earlier) {
+                if (job && !wishes_.contains(path)) unwanted_.push_back(std::move(job));
+            }
+        }
         queued_.notify_all();
     }
 
@@ -86,8 +93,16 @@ private:
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            queued_.wait(lock,
+                         [this] { return stopping_ || !queue_.empty() || !unwanted_.empty(); });
             if (stopping_) return;
+            if (!unwanted_.empty()) {
+                auto unwanted = std::exchange(unwanted_, {});
+                lock.unlock();
+                unwanted.clear();
+                lock.lock();
+                continue;
+            }
             auto job = queue_.front().lock();
             queue_.pop_front();
             lock.unlock();
@@ -111,7 +126,8 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::weak_ptr<Job>> queue_;
-    bool stopping_ = false;             // under mutex_
+    std::vector<std::shared_ptr<Job>> unwanted_;  // under mutex_: for a worker to let go of
+    bool stopping_ = false;                       // under mutex_
     std::vector<std::thread> workers_;  // last, so that they stop first (joined in the destructor)
 };
 

@@ -166,18 +166,21 @@ void Scenes::begin(const Change& change) {
     fading_ = true;
     engine_.stage.set_blocked(true);
     const bool first = current_name_.empty();
-    afterimage_ = layer_->add<Afterimage>(current());
+    {
+        const Costs::Span span(&engine_.costs, Cost::leaving);
+        afterimage_ = layer_->add<Afterimage>(current());
 
-    leaving_ = current_;
-    hide(Phase::will);
-    if (leaving_) leaving_->visible = false;
-    if (change.name == current_name_) {
-        // One scene cannot be on both sides of a fade.
-        hide(Phase::did);
-        leaving_ = {};
+        leaving_ = current_;
+        hide(Phase::will);
+        if (leaving_) leaving_->visible = false;
+        if (change.name == current_name_) {
+            // One scene cannot be on both sides of a fade.
+            hide(Phase::did);
+            leaving_ = {};
+        }
+        current_ = {};
+        remove_unwanted();
     }
-    current_ = {};
-    remove_unwanted();
 
     previous_name_ = std::exchange(current_name_, change.name);
     likely_next_.clear();
@@ -266,8 +269,11 @@ void Scenes::build(const Change& change) {
 }
 
 void Scenes::finish() {
-    hide(Phase::did);
-    leaving_ = {};
+    {
+        const Costs::Span span(&engine_.costs, Cost::leaving);
+        hide(Phase::did);
+        leaving_ = {};
+    }
     fading_ = false;
     engine_.stage.set_blocked(false);
     expect(std::string(likely_next_));

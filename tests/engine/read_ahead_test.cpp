@@ -59,6 +59,38 @@ TEST(ReadAhead, TellsWhatIsStillComingSoThatNobodyWaitsForIt) {
     EXPECT_FALSE(reader.is_coming("aa"));  // handed over
 }
 
+TEST(ReadAhead, LetsGoOfWhatIsNoLongerWishedForOnAWorker) {
+    SKIP_UNLESS_THREADS();
+    struct Thing {
+        explicit Thing(std::atomic<std::thread::id>* where) : gone_on(where) {}
+        Thing(const Thing&) = delete;
+        Thing& operator=(const Thing&) = delete;
+        ~Thing() { *gone_on = std::this_thread::get_id(); }
+
+        std::atomic<std::thread::id>* gone_on;
+    };
+    std::atomic<std::thread::id> gone_on;
+    ReadAhead<Thing> reader(1,
+                            [&](const std::string&) { return std::make_shared<Thing>(&gone_on); });
+
+    reader.wish_for({"kept", "dropped"});
+    const auto wait_for = [](const auto& done) {
+        for (int tries = 0; !done() && tries < 10'000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(
+        wait_for([&] { return !reader.is_coming("kept") && !reader.is_coming("dropped"); }));
+    reader.wish_for({"kept"});
+    ASSERT_TRUE(wait_for([&] { return gone_on.load() != std::thread::id(); }));
+    EXPECT_NE(gone_on.load(), std::this_thread::get_id());
+
+    gone_on = std::thread::id();
+    EXPECT_NE(reader.take("kept"), nullptr);  // and let go of here, where it was taken
+    EXPECT_EQ(gone_on.load(), std::this_thread::get_id());
+}
+
 TEST(ReadAhead, WithoutThreadsDecodesOnTheTakingThread) {
     std::vector<std::thread::id> decoded_on;
     ReadAhead<Picture> reader(0, [&](const std::string& path) {

@@ -82,6 +82,35 @@ TEST_F(TouchTest, MasksAndContainersLimitWhereANodeIsHit) {
     }
 }
 
+TEST_F(TouchTest, AMaskOpensExactlyItsLightPixels) {
+    // 70 × 50 pixels, an odd count: the last of them lie past every whole word of flags.
+    Bitmap mask(70, 50, colors::black.premultiplied());
+    for (int y = 40; y < 50; ++y) std::fill_n(&mask.at(60, y), 10, Pixel{255, 255, 255, 255});
+    mask.at(64, 0) = Pixel{255, 255, 255, 255};
+    mask.at(10, 10) = Pixel{128, 128, 128, 255};  // grey enough
+    mask.at(12, 10) = Pixel{127, 128, 128, 255};  // just too dark
+    write_image("mask.png", mask);
+    watch(square(root, {}), "").set_mask("mask.png");
+
+    struct Case {
+        int x, y;  // the pixel poked
+        bool hit;
+    };
+    for (const auto [x, y, hit] : std::initializer_list<Case>{{69, 49, true},
+                                                              {60, 40, true},
+                                                              {59, 49, false},
+                                                              {69, 39, false},
+                                                              {64, 0, true},
+                                                              {63, 0, false},
+                                                              {65, 0, false},
+                                                              {10, 10, true},
+                                                              {12, 10, false},
+                                                              {0, 0, false}}) {
+        const Vec2 at{static_cast<float>(x) - 34.5f, static_cast<float>(y) - 24.5f};
+        EXPECT_EQ(poke(at), hit ? "b" : "") << x << ", " << y;
+    }
+}
+
 TEST_F(TouchTest, APictureIsHitAroundWhatItShowsSolidlyUnlessMarkedHitTestable) {
     // A solid square in the middle of a transparent margin, over a faint shade along the bottom.
     Bitmap picture(80, 80, Pixel{0, 0, 0, 0});
