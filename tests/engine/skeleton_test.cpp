@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <set>
 
 namespace dovrana {
 namespace {
@@ -336,6 +337,62 @@ TEST_F(SkeletonTest, AStepwiseReadEndsAtABrokenFileAndIsFinishedByALoad) {
     const auto data = engine.skeletons.load(late.first, late.second);
     EXPECT_EQ(everything_in(*data), everything_in(doll.data()).replace(0, 4, "late"));
     EXPECT_TRUE(engine.skeletons.advance(late));
+}
+
+/// The fixture's resources, of which some are still being fetched, counting what is read.
+class ArrivingFiles : public Files {
+public:
+    ArrivingFiles(const Files& files, std::set<std::string> fetching)
+        : fetching(std::move(fetching)), files_(files) {}
+
+    bool exists(Directory directory, std::string_view path) const override {
+        return files_.exists(directory, path);
+    }
+    bool is_directory(Directory directory, std::string_view path) const override {
+        return files_.is_directory(directory, path);
+    }
+    std::optional<std::string> read(Directory directory, std::string_view path) const override {
+        ++reads;
+        return files_.read(directory, path);
+    }
+    bool has_arrived(std::string_view path) const override {
+        return !fetching.contains(std::string(path));
+    }
+    bool write(std::string_view, std::string_view) override { return false; }
+    bool remove(std::string_view) override { return false; }
+    bool make_directory(std::string_view) override { return false; }
+
+    std::set<std::string> fetching;
+    mutable int reads = 0;
+
+private:
+    const Files& files_;
+};
+
+TEST_F(SkeletonTest, AnExpectedSkeletonIsReadAheadOnceItsFilesHaveArrived) {
+    ArrivingFiles files(engine.platform.files, {"doll.atlas", "none.json"});
+    SkeletonFiles skeletons(files);
+    const SkeletonFiles::Name fetched{"doll.json", "doll.atlas"};
+    const SkeletonFiles::Name missing{"none.json", "none.atlas"};
+    skeletons.expect({fetched, missing});
+    EXPECT_TRUE(skeletons.is_coming(fetched));
+    // A file that is not there is not waited for.
+    EXPECT_FALSE(skeletons.is_coming(missing));
+    for (int i = 0; i < 3; ++i) skeletons.read_on();
+    EXPECT_FALSE(skeletons.is_loaded(missing));
+    const int reads = files.reads;
+
+    skeletons.read_on();
+    EXPECT_EQ(files.reads, reads);
+    files.fetching.clear();
+    EXPECT_FALSE(skeletons.is_coming(fetched));
+    int steps = 0;
+    while (!skeletons.is_loaded(fetched)) {
+        skeletons.read_on();
+        ASSERT_LT(++steps, 10);
+    }
+    EXPECT_GE(steps, 3);  // the atlas and the text, then the data in two
+    EXPECT_FALSE(skeletons.is_coming(fetched));
 }
 
 TEST_F(SkeletonTest, UnknownNamesAreRefusedByName) {

@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace dovrana {
 namespace {
@@ -382,7 +384,13 @@ bool SkeletonFiles::advance(const Name& name) {
 }
 
 bool SkeletonFiles::is_coming(const Name& name) const {
-    return read_ahead_ && !is_loaded(name) && read_ahead_->is_coming(joined(name));
+    if (is_loaded(name) || (reading_ && reading_->name == name)) return false;
+    if (read_ahead_ && read_ahead_->is_coming(joined(name))) return true;
+    // A missing file is not coming: loading it fails at once.
+    const auto fetching = [this](const std::string& path) {
+        return !files_.has_arrived(path) && files_.exists(Directory::resources, path);
+    };
+    return fetching(name.first) || fetching(name.second);
 }
 
 void SkeletonFiles::expect(const std::vector<Name>& names) {
@@ -401,9 +409,11 @@ void SkeletonFiles::expect(const std::vector<Name>& names) {
 }
 
 void SkeletonFiles::read_on() {
+    std::erase_if(expected_, [this](const Name& name) { return is_loaded(name); });
+    const auto next = std::find_if(expected_.begin(), expected_.end(),
+                                   [this](const Name& name) { return !is_coming(name); });
     // One that fails is left for its load to report.
-    while (!expected_.empty() && is_loaded(expected_.front())) expected_.erase(expected_.begin());
-    if (!expected_.empty() && advance(expected_.front())) expected_.erase(expected_.begin());
+    if (next != expected_.end() && advance(*next)) expected_.erase(next);
 }
 
 }  // namespace dovrana

@@ -43,13 +43,15 @@ public:
     /// waited for.
     bool advance(const Name& name);
 
-    /// Whether the thread is still reading it: loading it now would wait for the thread.
+    /// Whether the thread is still reading it, or its files are still being fetched: loading it
+    /// now would wait for them.
     bool is_coming(const Name& name) const;
 
     /// Names the skeletons that will soon be loaded, in place of those named before.
     void expect(const std::vector<Name>& names);
 
-    /// Without a thread, takes a step toward the first skeleton expected that is not loaded yet.
+    /// Without a thread, takes a step toward the first skeleton expected that is neither loaded
+    /// nor coming.
     void read_on();
 
 private:
