@@ -1,5 +1,6 @@
 // How long reading a patient's skeleton takes: the JSON text by the library's parser and by
-// read_json, and the whole skeleton with its atlas, as the first patient of a body type reads it.
+// read_json, and the whole skeleton with its atlas, as the first patient of a body type reads it,
+// at once or a step at a time as a scene change reads it.
 // A program rather than a Google Benchmark, so that it runs on the desktop and, in the browser
 // build, under Node:
 //
@@ -55,10 +56,26 @@ int run(int runs) {
             SkeletonFiles skeletons(files);
             held += skeletons.load(path, folder + body + ".atlas").use_count();
         });
+        // Read a step a frame, as a scene change reads it: its longest step.
+        int steps = 0;
+        std::vector<double> longest;
+        for (int i = 0; i < runs; ++i) {
+            SkeletonFiles skeletons(files);
+            const SkeletonFiles::Name name{path, folder + body + ".atlas"};
+            double most = 0;
+            steps = 0;
+            for (bool done = false; !done; ++steps) {
+                most = std::max(most, median_ms(1, [&] { done = skeletons.advance(name); }));
+            }
+            held += skeletons.is_loaded(name);
+            longest.push_back(most);
+        }
+        std::sort(longest.begin(), longest.end());
         std::printf(
             "%s.json, %zu KB, median of %d: nlohmann::json::parse %.2f ms, read_json %.2f ms, "
-            "whole skeleton and atlas %.2f ms\n",
-            body.c_str(), text->size() / 1024, runs, library, ours, whole);
+            "whole skeleton and atlas %.2f ms, or in %d steps of at most %.2f ms\n",
+            body.c_str(), text->size() / 1024, runs, library, ours, whole, steps,
+            longest[longest.size() / 2]);
     }
     return held == 0;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cmath>
@@ -93,12 +94,23 @@ std::optional<double> exact_decimal(std::uint64_t mantissa, int exponent) {
     return exponent >= 0 ? value * exact_powers[exponent] : value / exact_powers[-exponent];
 }
 
-class Reader {
+}  // namespace
+
+/// Reads a document a part at a time: between two parts it waits at the place of a value, with
+/// the containers that it is filling still open.
+class JsonReading::Reader {
 public:
     explicit Reader(std::string_view text)
-        : begin_(text.data()), at_(text.data()), end_(text.data() + text.size()) {}
+        : begin_(text.data()), at_(text.data()), end_(text.data() + text.size()) {
+        if (end_ - at_ >= 3 && std::string_view(at_, 3) == "\xEF\xBB\xBF") at_ += 3;
+    }
 
-    Json document();
+    /// Reads on until the document is complete, true then, or until a value begins at `stop` or
+    /// past it, if that comes before the end.
+    bool read_until(const char* stop);
+
+    const char* place() const { return at_; }
+    Json& root() { return root_; }
 
 private:
     [[noreturn]] void fail(const std::string& what) const {
@@ -149,15 +161,18 @@ private:
     const char* begin_;
     const char* at_;
     const char* end_;
+    Json root_;
+    std::vector<Json*> open_;  // the containers being filled, outermost first
+    Json* next_ = &root_;      // where the next value goes
 };
 
-Json Reader::document() {
-    if (end_ - at_ >= 3 && std::string_view(at_, 3) == "\xEF\xBB\xBF") at_ += 3;
-
-    Json root;
-    std::vector<Json*> open;  // the containers being filled, outermost first
-    Json* next = &root;
+bool JsonReading::Reader::read_until(const char* stop) {
+    // The places of values stay put while the reader waits: a container's elements are added to
+    // the innermost open one alone, whose own place is in a container that no longer grows.
+    std::vector<Json*>& open = open_;
+    Json*& next = next_;
     for (;;) {
+        if (stop < end_ && at_ >= stop) return false;
         skip_space();
         const char opening = peek();
         if (opening == '{' || opening == '[') {
@@ -180,7 +195,7 @@ Json Reader::document() {
             if (open.empty()) {
                 // As for the library, a NUL byte ends the text.
                 if (peek() != '\0') fail("expected the end of the text");
-                return root;
+                return true;
             }
             Json& container = *open.back();
             if (peek() == ',') {
@@ -196,7 +211,7 @@ Json Reader::document() {
     }
 }
 
-Json Reader::scalar() {
+Json JsonReading::Reader::scalar() {
     switch (peek()) {
         case '"': return string();
         case 't': literal("true"); return true;
@@ -208,7 +223,7 @@ Json Reader::scalar() {
     }
 }
 
-Json Reader::number() {
+Json JsonReading::Reader::number() {
     const char* begin = at_;
     const bool negative = peek() == '-';
     if (negative) ++at_;
@@ -277,7 +292,7 @@ Json Reader::number() {
 
 /// What the C library makes of the number from `begin` to here, written with the point of the
 /// current locale.
-double Reader::library_number(const char* begin) const {
+double JsonReading::Reader::library_number(const char* begin) const {
     std::string written(begin, at_);
     const char point = *std::localeconv()->decimal_point;
     for (char& c : written) {
@@ -290,7 +305,7 @@ double Reader::library_number(const char* begin) const {
     return value;
 }
 
-std::string Reader::string() {
+std::string JsonReading::Reader::string() {
     ++at_;  // the opening quote
     std::string out;
     for (;;) {
@@ -331,7 +346,7 @@ std::string Reader::string() {
 }
 
 /// The code point of a \u escape whose "\u" has been read, with the low half of a surrogate pair.
-std::uint32_t Reader::escaped_code() {
+std::uint32_t JsonReading::Reader::escaped_code() {
     const auto four_hex = [this] {
         std::uint32_t code = 0;
         for (int i = 0; i < 4; ++i) {
@@ -354,7 +369,7 @@ std::uint32_t Reader::escaped_code() {
 
 /// Copies one well-formed UTF-8 sequence of two to four bytes: no overlong form, no surrogate,
 /// nothing above U+10FFFF.
-void Reader::utf8_sequence(std::string& out) {
+void JsonReading::Reader::utf8_sequence(std::string& out) {
     const auto lead = static_cast<unsigned char>(*at_);
     int more = 0;
     unsigned char low = 0x80;
@@ -383,10 +398,27 @@ void Reader::utf8_sequence(std::string& out) {
     at_ += more + 1;
 }
 
-}  // namespace
+JsonReading::JsonReading(std::string text)
+    : text_(std::move(text)), reader_(std::make_unique<Reader>(text_)) {}
+
+JsonReading::~JsonReading() = default;
+
+bool JsonReading::advance(std::size_t bytes) {
+    if (done_) return true;
+    const char* place = reader_->place();
+    const std::size_t left = static_cast<std::size_t>(text_.data() + text_.size() - place);
+    done_ = reader_->read_until(place + std::min(bytes, left));
+    return done_;
+}
+
+Json JsonReading::take() {
+    return std::move(reader_->root());
+}
 
 Json read_json(std::string_view text) {
-    return Reader(text).document();
+    JsonReading::Reader reader(text);
+    reader.read_until(text.data() + text.size());
+    return std::move(reader.root());
 }
 
 }  // namespace dovrana

@@ -158,7 +158,14 @@ void Scenes::update() {
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
-    if (!is_changing() && !approached_pictures_.empty()) take_approached();
+    if (!is_changing()) {
+        // A frame's spare work: a picture of the scene approached, or else a step of a skeleton.
+        if (!approached_pictures_.empty()) {
+            take_approached();
+        } else {
+            engine_.skeletons.read_on();
+        }
+    }
     remove_unwanted();
 }
 
@@ -202,8 +209,8 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// One skeleton, or a few pictures, a frame: three, or fewer if they are large. A skeleton or a
-// picture that is being read ahead is waited for a while, rather than read here.
+// A step of a skeleton, or a few pictures, a frame: three, or fewer if they are large. A skeleton
+// or a picture that is being read ahead is waited for a while, rather than read here.
 void Scenes::prepare() {
     // A picture that the platform has read ahead is made ready here, which walks all its pixels.
     constexpr std::size_t pictures_a_frame = 3;
@@ -218,9 +225,8 @@ void Scenes::prepare() {
             return !may_wait || !engine_.skeletons.is_coming(name);
         });
         if (ready != skeletons.end()) {
-            // A broken one is met again, and reported, as the scene is created.
-            engine_.skeletons.try_load(*ready);
-            skeletons.erase(ready);
+            // A step a frame. A broken one is met again, and reported, as the scene is created.
+            if (engine_.skeletons.advance(*ready)) skeletons.erase(ready);
             return;
         }
         waited = true;  // and the pictures are made ready meanwhile

@@ -89,6 +89,9 @@ public:
     std::vector<std::string> list_resources(std::string_view folder) const override {
         return timed(reading_, [&] { return files_.list_resources(folder); });
     }
+    bool has_arrived(std::string_view path) const override {
+        return timed(reading_, [&] { return files_.has_arrived(path); });
+    }
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override {
         return timed(writing_, [&] { return files_.write(path, bytes); });
     }

@@ -31,6 +31,10 @@ public:
     /// so a host that cannot tell may leave it empty.
     virtual std::vector<std::string> list_resources(std::string_view) const { return {}; }
 
+    /// Whether a resource that is listed is at hand, so that reading it waits for nothing: a host
+    /// whose resources arrive while the game runs fetches a missing one there and then.
+    virtual bool has_arrived(std::string_view) const { return true; }
+
     /// Replaces a document all at once. After a failure the old file is as it was.
     [[nodiscard]] virtual bool write(std::string_view path, std::string_view bytes) = 0;
     virtual bool remove(std::string_view path) = 0;

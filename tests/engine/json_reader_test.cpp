@@ -38,7 +38,22 @@ bool same(const Json& a, const Json& b) {
     }
 }
 
-/// Reads the text both ways: both refuse it, or both give the same values.
+/// What reading the text a few bytes at a time gives, or its refusal.
+std::optional<Json> read_in_steps(const std::string& text, std::size_t bytes,
+                                  std::string& refusal) {
+    try {
+        JsonReading reading(text);
+        while (!reading.advance(bytes)) {
+        }
+        return reading.take();
+    } catch (const std::runtime_error& error) {
+        refusal = error.what();
+        return std::nullopt;
+    }
+}
+
+/// Reads the text both ways, and ours also a byte and a few bytes at a time: all refuse it, or
+/// all give the same values.
 testing::AssertionResult agrees(const std::string& text) {
     std::optional<Json> theirs;
     if (Json parsed = Json::parse(text, nullptr, false); !parsed.is_discarded()) {
@@ -51,13 +66,27 @@ testing::AssertionResult agrees(const std::string& text) {
     } catch (const std::runtime_error& error) {
         refusal = error.what();
     }
-    if (!theirs && !ours) return testing::AssertionSuccess();
+    if (!theirs && !ours) {
+        if (read_in_steps(text, 1, refusal))
+            return testing::AssertionFailure() << "took in steps " << text;
+        return testing::AssertionSuccess();
+    }
     if (!ours) return testing::AssertionFailure() << "refused " << text << ": " << refusal;
     if (!theirs) return testing::AssertionFailure() << "took " << text << " as " << ours->dump();
     if (!same(*ours, *theirs)) {
         return testing::AssertionFailure()
                << text << " reads as " << ours->dump(-1, ' ', false, Json::error_handler_t::replace)
                << ", not " << theirs->dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    for (const std::size_t bytes : {1, 7}) {
+        const auto stepped = read_in_steps(text, bytes, refusal);
+        if (!stepped)
+            return testing::AssertionFailure() << "refused in steps " << text << ": " << refusal;
+        if (!same(*stepped, *ours)) {
+            return testing::AssertionFailure()
+                   << text << " reads in steps of " << bytes << " as "
+                   << stepped->dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
     }
     return testing::AssertionSuccess();
 }

@@ -1,4 +1,5 @@
 #include "engine/shapes.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/skips.hpp"
 
@@ -148,6 +149,69 @@ TEST(ScenePreparation, ASceneIsCreatedWithItsPicturesLoadedAndThenFadesIn) {
     game.wait(100ms);
     EXPECT_FALSE(scenes.is_changing());
     EXPECT_EQ(scenes.current_name(), "hall");
+}
+
+/// A scene whose skeleton is long enough to be read in several parts, without a thread to read it
+/// ahead, and a scene that leads to it.
+struct SkeletonPreparation : testing::Test, TestResources {
+    SkeletonPreparation() {
+        write_image("images/rig.png", 4, 4, colors::red);
+        write_file("images/rig.atlas", R"({"pages": ["rig.png"], "regions": {}})");
+        std::string keys = "0, 0, 0";
+        for (int i = 1; i < keys_in_all; ++i) keys += ", " + std::to_string(i) + ".5, 1, 0";
+        write_file("images/rig.json", R"({"bones": [{"name": "root"}], "slots": [], "skins": {},
+            "animations": {"sway": {"duration": 1, "bones": {"root": {"x": [)" +
+                                          keys + "]}}}}}");
+        scenes.define("start", [](Group& layer) -> Scene& { return layer.add<Scene>(); });
+        scenes.define("hall", [this](Group& layer) -> Scene& {
+            created_at = game.engine.clock.frame();
+            loaded_at_creation = game.engine.skeletons.is_loaded(rig);
+            return layer.add<Scene>();
+        });
+        scenes.set_outlook("hall", {.skeletons = {rig}});
+    }
+
+    std::size_t keys_read() {
+        return game.engine.skeletons.load(rig.first, rig.second)
+            ->animations.at(0)
+            .curves.at(0)
+            .keys.size();
+    }
+
+    static constexpr int keys_in_all = 40000;
+    const SkeletonFiles::Name rig{"images/rig.json", "images/rig.atlas"};
+    Simulation game{{.resources = resources()}};
+    Scenes& scenes = game.engine.scenes;
+    std::optional<std::uint64_t> created_at;
+    bool loaded_at_creation = false;
+};
+
+TEST_F(SkeletonPreparation, ALongSkeletonIsReadOverSeveralFramesBeforeTheSceneIsCreated) {
+    scenes.go_to("start");
+    game.frame();
+    const std::uint64_t asked_at = game.engine.clock.frame() + 1;
+    scenes.go_to("hall", 100ms);
+    ASSERT_TRUE(game.wait_until([&] { return created_at.has_value(); }, 1s));
+    EXPECT_TRUE(loaded_at_creation);
+    // The atlas, three parts of the text at least, and the data in two.
+    EXPECT_GE(*created_at - asked_at, 6);
+    EXPECT_EQ(keys_read(), keys_in_all);
+}
+
+TEST_F(SkeletonPreparation, ASkeletonExpectedIsReadAStepAFrameWhileNoSceneChanges) {
+    scenes.set_outlook("start", {.next = {"hall"}});
+    scenes.go_to("start");
+    game.frame();
+    game.frame();
+    EXPECT_FALSE(game.engine.skeletons.is_loaded(rig));
+    ASSERT_TRUE(game.wait_until([&] { return game.engine.skeletons.is_loaded(rig); }, 1s));
+
+    // The change finds it read.
+    const std::uint64_t asked_at = game.engine.clock.frame() + 1;
+    scenes.go_to("hall");
+    ASSERT_TRUE(game.wait_until([&] { return created_at.has_value(); }, 1s));
+    EXPECT_LE(*created_at - asked_at, 2);
+    EXPECT_EQ(keys_read(), keys_in_all);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <set>
+
 namespace dovrana {
 namespace {
 
@@ -14,6 +17,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr auto atlas_file = R"({"pages": ["doll.png"], "regions": {"white": [0, 2, 2, 4, 4]}})";
@@ -212,6 +216,183 @@ TEST_F(SkeletonTest, AnHourInOneStepIsReportedBrieflyAndLandsInTheRightPose) {
     };
     step(3600);
     EXPECT_LT(restarts, 10);
+}
+
+/// Everything that the data holds, its numbers to the bit.
+std::string everything_in(const SkeletonData& data) {
+    std::string out;
+    const auto put = [&](auto... numbers) {
+        for (const double number : {static_cast<double>(numbers)...}) {
+            char text[32];
+            std::snprintf(text, sizeof text, " %a", number);
+            out += text;
+        }
+    };
+    const auto put_rect = [&](const Rect& rect) {
+        put(rect.left, rect.top, rect.right, rect.bottom);
+    };
+    const auto put_pose = [&](const BonePose& pose) {
+        put(pose.x, pose.y, pose.rotation, pose.scale_x, pose.scale_y);
+    };
+    out += data.path;
+    for (const AtlasPage& page : data.pages) {
+        out += "\npage " + page.path;
+        put_rect(page.used);
+    }
+    for (const BoneData& bone : data.bones) {
+        out += "\nbone " + bone.name;
+        put(bone.parent.value_or(SIZE_MAX));
+        put_pose(bone.setup);
+    }
+    for (const SlotData& slot : data.slots) {
+        out += "\nslot " + slot.name + " " + slot.attachment;
+        put(slot.bone);
+    }
+    for (const Attachment& attachment : data.attachments) {
+        out += "\nattachment " + attachment.name + " " + attachment.skin;
+        put(attachment.page, attachment.color.r, attachment.color.g, attachment.color.b,
+            attachment.color.a);
+        for (const Vec2 texel : attachment.texels) put(texel.x, texel.y);
+        for (const std::uint16_t corner : attachment.triangles) put(corner);
+        for (const auto& share : attachment.influences) {
+            put(share.vertex, share.bone, share.position.x, share.position.y, share.weight);
+        }
+    }
+    for (const Skin& skin : data.skins) {
+        out += "\nskin " + skin.name;
+        for (const auto& [slot, attachments] : skin.slots) {
+            put(slot);
+            for (const auto& [name, index] : attachments) {
+                out += " " + name;
+                put(index);
+            }
+        }
+    }
+    for (const Animation& animation : data.animations) {
+        out += "\nanimation " + animation.name;
+        put(animation.duration);
+        for (const Curve& curve : animation.curves) {
+            BonePose marks{1, 2, 3, 4, 5};  // which property the curve moves
+            put(curve.bone, marks.*curve.property);
+            for (const Curve::Key& key : curve.keys) put(key.time, key.value, key.slope);
+        }
+        for (const SlotTimeline& timeline : animation.slots) {
+            put(timeline.slot);
+            for (const auto& key : timeline.keys) {
+                put(key.time);
+                out += " " + key.attachment;
+            }
+        }
+        for (const AnimationEvent& event : animation.events) {
+            put(event.time);
+            out += " " + event.name + " " + event.value;
+        }
+    }
+    return out;
+}
+
+TEST(SkeletonFiles, ReadsThePatientsAStepAtATimeAsAtOnce) {
+    const Simulation game;
+    const std::string folder = "images/reception/characters_mesh/";
+    for (const std::string body : {"boy", "girl"}) {
+        const SkeletonFiles::Name name{folder + body + ".json", folder + body + ".atlas"};
+        SkeletonFiles at_once(game.engine.platform.files);
+        SkeletonFiles stepped(game.engine.platform.files);
+        int steps = 1;
+        while (!stepped.advance(name)) ++steps;
+        ASSERT_TRUE(stepped.is_loaded(name));
+        // The atlas, the text in parts, and the data in two.
+        EXPECT_GE(steps, 5) << body;
+        const auto data = stepped.load(name.first, name.second);
+        EXPECT_EQ(everything_in(*data), everything_in(*at_once.load(name.first, name.second)))
+            << body;
+        EXPECT_THAT(data->animations, Not(IsEmpty()));
+        EXPECT_TRUE(stepped.advance(name));
+        EXPECT_EQ(stepped.load(name.first, name.second), data);
+    }
+}
+
+TEST_F(SkeletonTest, AStepwiseReadEndsAtABrokenFileAndIsFinishedByALoad) {
+    write_file("cut.json", std::string(skeleton_file).substr(0, 200));
+    write_file("cut.atlas", atlas_file);
+    // Each with the file that fails.
+    const std::pair<SkeletonFiles::Name, const char*> faults[] = {
+        {{"cut.json", "cut.atlas"}, "cut.json"},
+        {{"cut.json", "none.atlas"}, "none.atlas"},
+        {{"none.json", "cut.atlas"}, "none.json"}};
+    for (const auto& fault : faults) {
+        const SkeletonFiles::Name& name = fault.first;
+        int steps = 1;
+        while (!engine.skeletons.advance(name)) ASSERT_LT(++steps, 10);
+        EXPECT_FALSE(engine.skeletons.is_loaded(name));
+        EXPECT_THAT([&] { engine.skeletons.load(name.first, name.second); },
+                    is_refused_naming("cannot load", fault.second));
+    }
+
+    // A load in the middle reads the rest at once.
+    write_file("late.json", skeleton_file);
+    write_file("late.atlas", atlas_file);
+    const SkeletonFiles::Name late{"late.json", "late.atlas"};
+    EXPECT_FALSE(engine.skeletons.advance(late));
+    const auto data = engine.skeletons.load(late.first, late.second);
+    EXPECT_EQ(everything_in(*data), everything_in(doll.data()).replace(0, 4, "late"));
+    EXPECT_TRUE(engine.skeletons.advance(late));
+}
+
+/// The fixture's resources, of which some are still being fetched, counting what is read.
+class ArrivingFiles : public Files {
+public:
+    ArrivingFiles(const Files& files, std::set<std::string> fetching)
+        : fetching(std::move(fetching)), files_(files) {}
+
+    bool exists(Directory directory, std::string_view path) const override {
+        return files_.exists(directory, path);
+    }
+    bool is_directory(Directory directory, std::string_view path) const override {
+        return files_.is_directory(directory, path);
+    }
+    std::optional<std::string> read(Directory directory, std::string_view path) const override {
+        ++reads;
+        return files_.read(directory, path);
+    }
+    bool has_arrived(std::string_view path) const override {
+        return !fetching.contains(std::string(path));
+    }
+    bool write(std::string_view, std::string_view) override { return false; }
+    bool remove(std::string_view) override { return false; }
+    bool make_directory(std::string_view) override { return false; }
+
+    std::set<std::string> fetching;
+    mutable int reads = 0;
+
+private:
+    const Files& files_;
+};
+
+TEST_F(SkeletonTest, AnExpectedSkeletonIsReadAheadOnceItsFilesHaveArrived) {
+    ArrivingFiles files(engine.platform.files, {"doll.atlas", "none.json"});
+    SkeletonFiles skeletons(files);
+    const SkeletonFiles::Name fetched{"doll.json", "doll.atlas"};
+    const SkeletonFiles::Name missing{"none.json", "none.atlas"};
+    skeletons.expect({fetched, missing});
+    EXPECT_TRUE(skeletons.is_coming(fetched));
+    // A file that is not there is not waited for.
+    EXPECT_FALSE(skeletons.is_coming(missing));
+    for (int i = 0; i < 3; ++i) skeletons.read_on();
+    EXPECT_FALSE(skeletons.is_loaded(missing));
+    const int reads = files.reads;
+
+    skeletons.read_on();
+    EXPECT_EQ(files.reads, reads);
+    files.fetching.clear();
+    EXPECT_FALSE(skeletons.is_coming(fetched));
+    int steps = 0;
+    while (!skeletons.is_loaded(fetched)) {
+        skeletons.read_on();
+        ASSERT_LT(++steps, 10);
+    }
+    EXPECT_GE(steps, 3);  // the atlas and the text, then the data in two
+    EXPECT_FALSE(skeletons.is_coming(fetched));
 }
 
 TEST_F(SkeletonTest, UnknownNamesAreRefusedByName) {

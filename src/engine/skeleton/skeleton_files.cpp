@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace dovrana {
 namespace {
@@ -218,7 +221,8 @@ Animation read_animation(const std::string& name, const Json& json, const Skelet
     return animation;
 }
 
-SkeletonData read_skeleton(const Json& json, const std::string& path, const Atlas& atlas) {
+/// All but the animations.
+SkeletonData read_setup(const Json& json, const std::string& path, const Atlas& atlas) {
     SkeletonData data{path, atlas.pages};
     for (const Json& fields : list(json.at("bones"))) {
         BoneData bone{.name = fields.at("name").get<std::string>(), .setup = read_pose(fields)};
@@ -233,34 +237,33 @@ SkeletonData read_skeleton(const Json& json, const std::string& path, const Atla
                               slot.value("attachment", "")});
     }
     for (const auto& [name, skin] : table(json.at("skins"))) read_skin(name, skin, atlas, data);
-    for (const auto& [name, animation] : table(json.at("animations"))) {
-        data.animations.push_back(read_animation(name, animation, data));
-    }
     return data;
 }
 
-/// Hands a file's JSON to `read`, and puts the file's name on whatever goes wrong.
-template <class Read>
-auto read_file(const Files& files, const std::string& path, Read read) {
+void read_animations(const Json& json, SkeletonData& data) {
+    for (const auto& [name, animation] : table(json.at("animations"))) {
+        data.animations.push_back(read_animation(name, animation, data));
+    }
+}
+
+/// What `work` gives, with the file's name put on whatever goes wrong.
+template <class Work>
+auto naming(const std::string& path, Work work) {
     try {
-        const auto text = files.read(Directory::resources, path);
-        require(text.has_value(), "there is no such file");
-        return read(read_json(*text));
+        return work();
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot load " + path + ": " + error.what());
     }
 }
 
-/// Both files, into skeleton data.
-std::shared_ptr<const SkeletonData> read_both(const Files& files, const std::string& skeleton_path,
-                                              const std::string& atlas_path) {
-    const Atlas atlas = read_file(files, atlas_path, [&](const Json& json) {
-        return read_atlas(json, atlas_path.substr(0, atlas_path.rfind('/') + 1));
-    });
-    return read_file(files, skeleton_path, [&](const Json& json) {
-        return std::make_shared<const SkeletonData>(read_skeleton(json, skeleton_path, atlas));
-    });
+std::string text_of(const Files& files, const std::string& path) {
+    auto text = files.read(Directory::resources, path);
+    require(text.has_value(), "there is no such file");
+    return std::move(*text);
 }
+
+// As much of a skeleton's text as a step reads, a millisecond or two in the browser.
+constexpr std::size_t bytes_a_step = 128 << 10;
 
 // The read-ahead knows a skeleton by one path: both, a line apart.
 constexpr char between = '\n';
@@ -271,12 +274,68 @@ std::string joined(const SkeletonFiles::Name& name) {
 
 }  // namespace
 
+/// A skeleton file and its atlas, read a step at a time: the atlas and the skeleton's text as it
+/// is made, then a part of the text at each step, then the skeleton data from what it holds in two
+/// steps, each of which lets go of what it has read, which takes as long as reading it.
+class SkeletonFiles::Reading {
+public:
+    Reading(const Files& files, Name name)
+        : name(std::move(name)),
+          atlas_(naming(this->name.second,
+                        [&] {
+                            const std::string& path = this->name.second;
+                            return read_atlas(read_json(text_of(files, path)),
+                                              path.substr(0, path.rfind('/') + 1));
+                        })),
+          json_(naming(this->name.first, [&] { return text_of(files, this->name.first); })) {}
+
+    /// Takes the next step, reading about `bytes` of the text if it is not read: the skeleton
+    /// data after the last.
+    std::shared_ptr<const SkeletonData> step(std::size_t bytes) {
+        return naming(name.first, [&]() -> std::shared_ptr<const SkeletonData> {
+            if (!json_.is_done()) {
+                json_.advance(bytes);
+                return nullptr;
+            }
+            if (!data_) {
+                document_ = json_.take();
+                data_ = read_setup(document_, name.first, atlas_);
+                document_.erase("skins");
+                return nullptr;
+            }
+            read_animations(document_, *data_);
+            document_ = nullptr;
+            return std::make_shared<const SkeletonData>(std::move(*data_));
+        });
+    }
+
+    const Name name;
+
+private:
+    Atlas atlas_;
+    JsonReading json_;
+    Json document_;  // once the text is read
+    std::optional<SkeletonData> data_;
+};
+
+namespace {
+
+/// Both files, into skeleton data, at once.
+std::shared_ptr<const SkeletonData> read_both(const Files& files, const SkeletonFiles::Name& name) {
+    SkeletonFiles::Reading reading(files, name);
+    for (;;) {
+        if (auto data = reading.step(SIZE_MAX)) return data;
+    }
+}
+
+}  // namespace
+
 SkeletonFiles::SkeletonFiles(const Files& files, Costs* costs, bool thread)
     : files_(files), costs_(costs) {
     if (!thread) return;
     read_ahead_ = std::make_unique<ReadAhead<SkeletonData>>(1, [this](const std::string& both) {
         const std::size_t line = both.find(between);
-        return read_both(files_, both.substr(0, line), both.substr(line + 1));
+        return read_both(files_, {both.substr(0, line), both.substr(line + 1)});
     });
 }
 
@@ -284,35 +343,77 @@ SkeletonFiles::~SkeletonFiles() = default;
 
 std::shared_ptr<const SkeletonData> SkeletonFiles::load(const std::string& skeleton_path,
                                                         const std::string& atlas_path) {
-    auto& data = cache_[{skeleton_path, atlas_path}];
+    const Name name{skeleton_path, atlas_path};
+    auto& data = cache_[name];
     if (data) return data;
     const Costs::Span span(costs_, Cost::skeletons);
-    if (read_ahead_) data = read_ahead_->take(joined({skeleton_path, atlas_path}));
+    // A skeleton read a step at a time is read to its end.
+    auto reading = reading_ && reading_->name == name ? std::move(reading_) : nullptr;
+    if (!reading && read_ahead_) data = read_ahead_->take(joined(name));
+    if (data) return data;
     // A failure is met again here, where it is thrown to the caller.
-    if (!data) data = read_both(files_, skeleton_path, atlas_path);
+    if (!reading) reading = std::make_unique<Reading>(files_, name);
+    while (!data) data = reading->step(SIZE_MAX);
     return data;
 }
 
-bool SkeletonFiles::try_load(const Name& name) {
+bool SkeletonFiles::advance(const Name& name) {
+    if (is_loaded(name)) return true;
+    const Costs::Span span(costs_, Cost::skeletons);
     try {
-        load(name.first, name.second);
-        return true;
+        if (!reading_ || reading_->name != name) {
+            if (read_ahead_) {
+                if (auto data = read_ahead_->take(joined(name))) {
+                    cache_[name] = std::move(data);
+                    return true;
+                }
+            }
+            reading_ = std::make_unique<Reading>(files_, name);
+            return false;
+        }
+        auto data = reading_->step(bytes_a_step);
+        if (!data) return false;
+        cache_[name] = std::move(data);
     } catch (const std::exception&) {
-        return false;
+        // Loading it then meets the failure again, and throws it to the caller.
+        reading_.reset();
+        return true;
     }
+    reading_.reset();
+    return true;
 }
 
 bool SkeletonFiles::is_coming(const Name& name) const {
-    return read_ahead_ && !is_loaded(name) && read_ahead_->is_coming(joined(name));
+    if (is_loaded(name) || (reading_ && reading_->name == name)) return false;
+    if (read_ahead_ && read_ahead_->is_coming(joined(name))) return true;
+    // A missing file is not coming: loading it fails at once.
+    const auto fetching = [this](const std::string& path) {
+        return !files_.has_arrived(path) && files_.exists(Directory::resources, path);
+    };
+    return fetching(name.first) || fetching(name.second);
 }
 
 void SkeletonFiles::expect(const std::vector<Name>& names) {
-    if (!read_ahead_) return;
+    if (!read_ahead_) {
+        expected_.clear();
+        for (const Name& name : names) {
+            if (!is_loaded(name)) expected_.push_back(name);
+        }
+        return;
+    }
     std::vector<std::string> wanted;
     for (const Name& name : names) {
         if (!is_loaded(name)) wanted.push_back(joined(name));
     }
     read_ahead_->wish_for(wanted);
+}
+
+void SkeletonFiles::read_on() {
+    std::erase_if(expected_, [this](const Name& name) { return is_loaded(name); });
+    const auto next = std::find_if(expected_.begin(), expected_.end(),
+                                   [this](const Name& name) { return !is_coming(name); });
+    // One that fails is left for its load to report.
+    if (next != expected_.end() && advance(*next)) expected_.erase(next);
 }
 
 }  // namespace dovrana

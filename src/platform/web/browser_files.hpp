@@ -36,7 +36,7 @@ public:
     std::optional<std::string> read(Directory directory, std::string_view path) const override;
     std::vector<std::string> list_resources(std::string_view folder) const override;
     /// A listed resource that is in memory already, which reading fetches nothing for.
-    bool has_arrived(std::string_view path) const;
+    bool has_arrived(std::string_view path) const override;
 
     [[nodiscard]] bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;
