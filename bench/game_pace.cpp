@@ -4,6 +4,7 @@
 //     dovrana-pace            every figure; the start in a real window only where DISPLAY is set
 //     dovrana-pace --start    the start in a real window alone
 //     dovrana-pace frames     the frames of every scene alone, with where the worst ones went
+//     dovrana-pace memory     the start off screen and the memory alone
 
 #include "clinic/reception/doors.hpp"
 #include "clinic/reception/reception.hpp"
@@ -596,6 +597,7 @@ int main(int argc, char** argv) {
             dovrana::measure_shown_start();
             if (mode == "--start") return 0;
             dovrana::measure_footprints();
+            if (mode == "memory") return 0;
         }
         dovrana::measure_frames();
     } catch (const std::exception& failure) {

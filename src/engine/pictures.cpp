@@ -192,6 +192,11 @@ bool Pictures::is_in_use(const Entry& entry) {
 }
 
 void Pictures::make_room(std::size_t needed) {
+    // Pixels read ahead are held as surely as those cached, and come to the cache as they are
+    // loaded.
+    if (read_ahead_) {
+        needed += read_ahead_->held([](const Picture& picture) { return picture.bytes(); });
+    }
     while (bytes() + needed > budget) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {

@@ -16,7 +16,8 @@ template <class Thing>
 class ReadAhead;
 
 /// Loads image files, choosing "name-hd.png" over "name.png" on a dense screen. Bundled ones are
-/// cached, and those neither in use nor expected are let go, oldest first, to keep under a budget.
+/// cached, and those neither in use nor expected are let go, oldest first, to keep under a budget,
+/// which the pixels read ahead on spare threads count against too.
 class Pictures {
 public:
     Pictures(const Platform& platform, bool prefer_hd, Costs* costs = nullptr);

@@ -62,6 +62,17 @@ public:
         return wish != wishes_.end() && !wish->second->ready.load(std::memory_order_acquire);
     }
 
+    /// What the files that have been read and wait to be taken hold, by `size`.
+    template <class Size>
+    std::size_t held(Size size) const {
+        std::size_t total = 0;
+        for (const auto& [path, job] : wishes_) {
+            if (job->ready.load(std::memory_order_acquire) && job->thing)
+                total += size(*job->thing);
+        }
+        return total;
+    }
+
     /// Hands a file over, finishing it first if need be. Null if it was not wished for.
     std::shared_ptr<const Thing> take(const std::string& path) {
         const auto wish = wishes_.extract(path);

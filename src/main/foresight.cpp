@@ -22,12 +22,13 @@ Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
 }
 
 /// A room shows the patient. Its way back to the reception takes a second or more, and the
-/// reception is read ahead as it begins.
+/// reception is read ahead as it begins: the reception's pictures are not kept for it meanwhile,
+/// so that the change from the minigame, which still shows, holds fewer.
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
     return {{"images/doctors_office/bg", "images/doctors_office/" + tools,
              "images/reception/characters_mesh/", "images/ui/button_reception"},
             {"images/" + puzzle + "/", "images/winning_sceene/"},
-            {"scene_reception"},
+            {},
             patients()};
 }
 

@@ -8,6 +8,8 @@
 #include "platform/image_read_ahead.hpp"
 #include "platform/stand_ins.hpp"
 
+#include <thread>
+
 namespace dovrana {
 namespace {
 
@@ -98,6 +100,27 @@ TEST_F(ReadingAheadTest, ThePathsLongestExpectedOrExceptedBeginningDecides) {
               std::pair(true, true));
     EXPECT_EQ(kept_after({"images/room/"}, {"images/room/puzzle/"}), std::pair(true, false));
     EXPECT_EQ(kept_after({"images/room/puzzle/"}, {"images/room/"}), std::pair(false, true));
+}
+
+// Pixels that have been read ahead are held as surely as those in the cache, so the budget counts
+// them: what is neither in use nor expected makes room for them before they are loaded.
+TEST_F(ReadingAheadTest, PixelsReadAheadCountAgainstTheBudget) {
+    SKIP_UNLESS_THREADS();
+    Pictures& pictures = read_ahead({"images/old.png", "images/new.png"});
+    pictures.budget = 10 * 10 * sizeof(Pixel);
+    const std::weak_ptr<const Picture> old = pictures.load("images/old.png");
+    pictures.trim();
+    ASSERT_FALSE(old.expired());  // alone, it fits
+
+    pictures.read_ahead({"images/new.png"});
+    for (int wait = 0; wait < 2000 && pictures.is_coming("images/new.png"); ++wait) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(pictures.is_coming("images/new.png"));
+    pictures.trim();
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(pictures.load("images/new.png")->size(), (Size{10, 10}));
+    EXPECT_EQ(pictures.bytes(), pictures.budget);
 }
 
 /// Reads ahead as a platform without threads may: it records the files wished for, and hands

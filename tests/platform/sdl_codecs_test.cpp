@@ -31,6 +31,25 @@ TEST(SdlCodecs, ImagesSurviveEncoding) {
     EXPECT_FALSE(codecs.encode_image({}, ImageFormat::png));
 }
 
+// A large picture goes over a band of rows at a time, while the decoder's rows that have gone over
+// are given back: every row still arrives whole, the last band short.
+TEST(SdlCodecs, ALargePictureSurvivesEncodingBandByBand) {
+    SdlCodecs codecs;
+    Bitmap bitmap(1021, 203);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0);
+            bitmap.at(x, y) = {static_cast<std::uint8_t>(x % 256 & alpha),
+                               static_cast<std::uint8_t>(y % 256 & alpha), alpha, alpha};
+        }
+    }
+    const auto png = codecs.decode_image(codecs.encode_image(bitmap, ImageFormat::png).value());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, bitmap.width);
+    EXPECT_EQ(png->height, bitmap.height);
+    EXPECT_TRUE(png->pixels == bitmap.pixels);
+}
+
 TEST(SdlCodecs, RefusesOversizedBrokenAndForeignImages) {
     SdlCodecs codecs;
     constexpr int most = Codecs::max_image_side;

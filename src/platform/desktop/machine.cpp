@@ -36,6 +36,11 @@ Machine::Machine(const std::filesystem::path& documents, const std::filesystem::
       http(deployment.text("ca_file")) {
     // Left to adapt this limit, the allocator keeps the memory of every picture that is let go.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#ifdef M_ARENA_MAX
+    // A thread that reads pictures ahead would otherwise get an arena of its own, each keeping
+    // what its decoding freed; they share the one, whose lock they seldom meet.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Platform Machine::platform(ScreenSize screen, System& system, Renderer& renderer, Speaker& speaker,

@@ -2,11 +2,15 @@
 
 #include "platform/codecs.hpp"
 #include "platform/sdl/image_header.hpp"
+#include "platform/sdl/pages.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace dovrana::sdl {
 
@@ -24,11 +28,27 @@ Surface decode_surface(std::string_view bytes) {
     return surface;
 }
 
+// The pixels go over a band at a time, and the surface's rows that have gone over are given back,
+// so that a large picture is not held twice while it is decoded.
 std::optional<Bitmap> decode_image(std::string_view bytes) {
-    const Surface surface = decode_surface(bytes);
-    if (!surface) return std::nullopt;
-    Bitmap bitmap = to_bitmap(*surface);
-    if (bitmap.empty()) return std::nullopt;
+    const Surface surface = to_readable(decode_surface(bytes));
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+    constexpr int band_rows = 64;
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    const auto width = static_cast<std::size_t>(surface->w);
+    bitmap.pixels.reserve(width * static_cast<std::size_t>(surface->h));  // not touched yet
+    std::vector<Pixel> band(width * band_rows);
+    for (int row = 0; row < surface->h; row += band_rows) {
+        const int rows = std::min(band_rows, surface->h - row);
+        read_rows(*surface, row, rows, band.data());
+        bitmap.pixels.insert(bitmap.pixels.end(), band.begin(),
+                             band.begin() + static_cast<std::ptrdiff_t>(width * rows));
+        give_back_pages(static_cast<const std::uint8_t*>(surface->pixels) +
+                            static_cast<std::ptrdiff_t>(row) * surface->pitch,
+                        static_cast<std::size_t>(rows) * static_cast<std::size_t>(surface->pitch));
+    }
     return bitmap;
 }
 
