@@ -64,6 +64,8 @@ bool show_privacy_notice(Run& run, Wait wait) {
 
     const auto button = run.find("cancel.png");
     if (!button) return false;
+    // The notice's lines are drawn; the questions that a tap brings hold only the game's own texts.
+    run.sandbox.codecs.real_letters = false;
     run.tap(button->bounds.center() - Vec2{100, 0});
     run.engine.alerts.answer(2);  // "Yes"
     run.tap(button->bounds.center());
