@@ -75,11 +75,11 @@ bool show_privacy_notice(Run& run, Wait wait) {
 }
 
 /// The requests are answered at the first frame, and timers have their time after that: time
-/// enough for a picture after the first, which the banner fetches a second later. As in a run,
-/// no time lets no frame go by.
+/// enough for a picture after the first, which the banner fetches a second later. Even no time
+/// lets those first frames go by: the answers that come after the module has gone reach branches
+/// that the run's second visit reaches.
 auto settled(Bench& bench) {
     return [&bench](Duration time) {
-        if (time <= 0ms) return;
         bench.settle(3);
         const Duration enough = std::min<Duration>(time, 1100ms);
         bench.settle(static_cast<int>(enough / Clock::longest_step), Clock::longest_step);
