@@ -67,16 +67,24 @@ bool LoadSave::Save(const KeyValues& table, const std::string& name) {
 }
 
 std::optional<KeyValues> LoadSave::Load(const std::string& name, Directory directory) const {
-    if (auto text = platform_.files.read(directory, name)) {
-        const auto [last, first] = decoded_.try_emplace({directory, name});
-        if (first || last->second.text != *text) {
-            last->second.table = KeyValues::decode(*text);
-            last->second.text = std::move(*text);
-        }
-        return last->second.table;
+    const auto table = read(name, directory);
+    return table ? std::optional(*table) : std::nullopt;
+}
+
+std::shared_ptr<const KeyValues> LoadSave::read(const std::string& name,
+                                                Directory directory) const {
+    auto text = platform_.files.read(directory, name);
+    if (!text) {
+        platform_.system.print("No data to load yet.");
+        return nullptr;
     }
-    platform_.system.print("No data to load yet.");
-    return std::nullopt;
+    auto& last = decoded_[{directory, name}];
+    if (!last || last->text != *text) {
+        auto table = KeyValues::decode(*text);
+        last = std::make_shared<const Decoded>(Decoded{std::move(*text), std::move(table)});
+    }
+    // Shares the ownership of what was decoded, which a later read may replace.
+    return {last, &last->table};
 }
 
 }  // namespace dovrana

@@ -4,6 +4,7 @@
 #include "platform/platform.hpp"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -41,6 +42,9 @@ public:
     std::optional<KeyValues> Load(const std::string& name = "data.txt",
                                   Directory directory = Directory::documents) const;
 
+    /// As `Load`, without a copy. The same table stands for the same text of the file.
+    std::shared_ptr<const KeyValues> read(const std::string& name, Directory directory) const;
+
 private:
     struct Decoded {
         std::string text;
@@ -50,7 +54,7 @@ private:
     const Platform& platform_;
     // The last text read of each file and what it holds. A file is read far more often than it
     // changes; it is still read each time, so that a change from anywhere is seen.
-    mutable std::map<std::pair<Directory, std::string>, Decoded> decoded_;
+    mutable std::map<std::pair<Directory, std::string>, std::shared_ptr<const Decoded>> decoded_;
 };
 
 }  // namespace dovrana

@@ -7,20 +7,36 @@
 namespace dovrana {
 namespace {
 
-/// Copying and writing a table recurse, so its depth is measured before it is built.
-bool is_shallow(std::string_view json) {
-    constexpr int deepest = 64;
-    int depth = 0;
-    bool in_text = false;
-    for (std::size_t i = 0; i < json.size() && depth <= deepest; ++i) {
-        const char c = json[i];
-        if (c == '"') in_text = !in_text;
-        if (in_text && c == '\\') ++i;
-        if (!in_text && (c == '[' || c == '{')) ++depth;
-        if (!in_text && (c == ']' || c == '}')) --depth;
+/// Builds the table as the library's own parser does, but gives up on one nested absurdly deep:
+/// copying and writing a table recurse. The depth is counted as the table is built, in one pass.
+class ShallowTable : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    explicit ShallowTable(nlohmann::json& table)
+        : json_sax_dom_parser(table, /*allow_exceptions_=*/false) {}
+
+    bool start_object(std::size_t size) {
+        return deeper() && json_sax_dom_parser::start_object(size);
     }
-    return depth <= deepest;
-}
+    bool start_array(std::size_t size) {
+        return deeper() && json_sax_dom_parser::start_array(size);
+    }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool deeper() {
+        constexpr int deepest = 64;
+        return ++depth_ <= deepest;
+    }
+
+    int depth_ = 0;
+};
 
 }  // namespace
 
@@ -48,9 +64,9 @@ const nlohmann::json& member(const nlohmann::json& object, std::string_view key)
 }
 
 std::optional<nlohmann::json> decode_table(std::string_view text) {
-    if (!is_shallow(text)) return std::nullopt;
-    auto table = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!table.is_structured()) return std::nullopt;
+    nlohmann::json table;
+    ShallowTable builder(table);
+    if (!nlohmann::json::sax_parse(text, &builder) || !table.is_structured()) return std::nullopt;
     return table;
 }
 

@@ -1,4 +1,5 @@
 #include "support/bare_game.hpp"
+#include "toolkit/stored_values.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,24 @@ TEST_F(SessionRecord, TakesNoQueueAndNoDateThatTheGameCannotUse) {
         EXPECT_THAT(session.suggestions, IsEmpty()) << bad;
         EXPECT_EQ(session.first_run, options.host.epoch) << bad;
         EXPECT_FALSE(session.sound) << bad;
+    }
+}
+
+TEST(Tables, AreReadOnlyWholeAndNoDeeperThanSixtyFourLevels) {
+    const auto nested = [](int depth, const std::string& inside) {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    const std::string brackets_in_texts = R"(["[[{\"[{", "]]"])";
+    for (const std::string& good : {nested(64, ""), nested(63, R"({"a": "[[[[\"{{"})"),
+                                    nested(62, brackets_in_texts), std::string(R"({"a": 1})")}) {
+        const auto table = decode_table(good);
+        ASSERT_TRUE(table.has_value()) << good;
+        EXPECT_EQ(*table, json::parse(good)) << good;
+    }
+    for (const std::string& bad :
+         {nested(65, ""), nested(64, "{}"), nested(70, "1") + "]", std::string("[1] [2]"),
+          std::string("[1"), std::string("7"), std::string(R"("[]")"), std::string()}) {
+        EXPECT_FALSE(decode_table(bad).has_value()) << bad;
     }
 }
 

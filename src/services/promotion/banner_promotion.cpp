@@ -71,10 +71,7 @@ GamesList BannerPromotion::filter_installed(GamesList games) const {
 GamesList BannerPromotion::read_list(const std::string& file, Directory directory) const {
     const auto list = context_.utils.readTable(file, directory);
     if (!list) return {};
-    // The same table is the same text of the file, which it holds on to: the same games.
-    ReadList& last = read_lists_[{directory, file}];
-    if (last.table != list) last = {list, games_from(*list)};
-    return filter_installed(last.games);
+    return filter_installed(read_lists_.games_of(directory, file, list));
 }
 
 GamesList BannerPromotion::cached_list() const {

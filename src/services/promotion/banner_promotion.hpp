@@ -72,12 +72,7 @@ private:
     Handle<Banner> banner_;
     std::set<std::string> installed_;
     GamesList default_list_;
-    // The last table read of each list and its games: a list is read again at every step.
-    struct ReadList {
-        std::shared_ptr<const nlohmann::json> table;
-        GamesList games;
-    };
-    mutable std::map<std::pair<Directory, std::string>, ReadList> read_lists_;
+    mutable ReadLists<nlohmann::json> read_lists_;
     GamesList chain_;  // the games whose pictures are being fetched, one after the other
     std::size_t chain_index_ = 0;
     TaskHandle download_;

@@ -84,7 +84,8 @@ bool Carousel::is_stale(const std::optional<Version>& stored) const {
 
 GamesList Carousel::read_list(const std::string& file, Directory directory) const {
     if (!context_.utils.fileExists(file, directory)) return {};
-    return games_from(context_.load_save.Load(file, directory).value_or(KeyValues{}));
+    const auto table = context_.load_save.read(file, directory);
+    return table ? read_lists_.games_of(directory, file, table) : GamesList{};
 }
 
 GamesList Carousel::cached_list() const {

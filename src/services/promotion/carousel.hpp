@@ -66,6 +66,7 @@ private:
     int checks_ = 0;
     int refreshes_ = 0;
     bool skip_downloads_ = false;
+    mutable ReadLists<KeyValues> read_lists_;
 };
 
 }  // namespace dovrana

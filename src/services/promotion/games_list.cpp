@@ -29,10 +29,12 @@ constexpr std::array fields{
     Field{"url_icon_xhd", &PromotedGame::url_icon_xhd},
 };
 
-bool is_image_name(const std::string& name) {
-    const std::string lower = ascii::lower(name);
+bool is_image_name(std::string_view name) {
+    constexpr std::size_t longest_kind = std::string_view(".jpeg").size();
+    const std::string end =
+        ascii::lower(name.substr(name.size() - std::min(name.size(), longest_kind)));
     return is_plain_file_name(name) &&
-           (lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg"));
+           (end.ends_with(".png") || end.ends_with(".jpg") || end.ends_with(".jpeg"));
 }
 
 /// `read` gives the text of a field by its key.
@@ -67,6 +69,12 @@ std::string without_separators(std::string_view text) {
         if (c == '>' && kept.ends_with("<=>")) kept.resize(kept.size() - 3);
     }
     return kept;
+}
+
+/// Whether `without_separators` would change the text.
+bool has_separators(std::string_view text) {
+    return text.find_first_of(":~") != std::string_view::npos ||
+           text.find("<=>") != std::string_view::npos;
 }
 
 }  // namespace
@@ -110,10 +118,11 @@ KeyValues to_key_values(const GamesList& games) {
         bool storable = true;
         for (const Field& field : fields) {
             const std::string& text = game.*field.text;
-            storable = storable && text == without_separators(text);
+            storable = storable && !has_separators(text);
             if (!text.empty()) members[field.key] = text;
         }
-        if (storable) table.tables.emplace(static_cast<double>(table.tables.size() + 1), members);
+        if (storable)
+            table.tables.emplace(static_cast<double>(table.tables.size() + 1), std::move(members));
     }
     return table;
 }

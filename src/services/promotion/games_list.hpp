@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/task.hpp"
+#include "platform/files.hpp"
 #include "platform/http.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +40,29 @@ using GamesList = std::vector<PromotedGame>;
 // files beside the player's saves, and cut an overlong list short.
 GamesList games_from(const nlohmann::json& list);
 GamesList games_from(const KeyValues& table);
+
+/// The games of the table last read from each file. A list is read again at every step, and the
+/// same table stands for the same text of its file: its games are worked out once.
+template <class Table>
+class ReadLists {
+public:
+    const GamesList& games_of(Directory directory, const std::string& file,
+                              std::shared_ptr<const Table> table) {
+        ReadList& last = lists_[{directory, file}];
+        if (last.table != table) {
+            last.games = games_from(*table);
+            last.table = std::move(table);
+        }
+        return last.games;
+    }
+
+private:
+    struct ReadList {
+        std::shared_ptr<const Table> table;  // held, so that no other table takes its place
+        GamesList games;
+    };
+    std::map<std::pair<Directory, std::string>, ReadList> lists_;
+};
 
 /// The format's separators are taken out of a game's name. A game that has them anywhere else is
 /// left out.

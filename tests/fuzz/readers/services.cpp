@@ -64,6 +64,8 @@ bool show_privacy_notice(Run& run, Wait wait) {
 
     const auto button = run.find("cancel.png");
     if (!button) return false;
+    // The notice's lines are drawn; the questions that a tap brings hold only the game's own texts.
+    run.sandbox.codecs.real_letters = false;
     run.tap(button->bounds.center() - Vec2{100, 0});
     run.engine.alerts.answer(2);  // "Yes"
     run.tap(button->bounds.center());
@@ -73,7 +75,9 @@ bool show_privacy_notice(Run& run, Wait wait) {
 }
 
 /// The requests are answered at the first frame, and timers have their time after that: time
-/// enough for a picture after the first, which the banner fetches a second later.
+/// enough for a picture after the first, which the banner fetches a second later. Even no time
+/// lets those first frames go by: the answers that come after the module has gone reach branches
+/// that the run's second visit reaches.
 auto settled(Bench& bench) {
     return [&bench](Duration time) {
         bench.settle(3);
