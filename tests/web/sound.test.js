@@ -33,8 +33,16 @@ test('sound starts at the first touch, and nothing that was due is lost or doubl
     const touched = await quiet.evaluate(now);
     await game.page.touchscreen.tap(x, y);
     await until('the output to run', () => game.page.evaluate(() => window.Module.SDL2.audioContext.state === 'running'), 10);
+    // The patient may start a sound of its own just after the touch: the music is matched where it
+    // plays alone again, and the voice that was over must never come back meanwhile.
+    const alone = await until('the music alone', async () => {
+        const answer = await game.page.evaluate(`({ look: ${look}, at: ${now} })`);
+        assert.ok(!answer.look.playing.includes(voice), `${voice}, over before the touch, is not played again`);
+        return onlyMusic(answer.look) && answer;
+    }, 10);
     await sleep(1500);
-    const first = await game.page.evaluate(heardSinceInPage, touched);
+    // A moment after the other sound has gone from the mix, for what was already on its way out.
+    const first = await game.page.evaluate(heardSinceInPage, Math.max(touched, alone.at + 250));
     assert.ok(first.blocks > 0, 'the output runs after the touch');
 
     // The music, from where it has got to: one copy at full volume, and nothing else. The voice
