@@ -30,19 +30,25 @@ test('sound starts at the first touch, and nothing that was due is lost or doubl
 
     // A touch on the sky, which plays nothing.
     const [x, y] = await quiet.evaluate('window.dovrana.page(30, 230)');
-    const touched = await quiet.evaluate(now);
     await game.page.touchscreen.tap(x, y);
     await until('the output to run', () => game.page.evaluate(() => window.Module.SDL2.audioContext.state === 'running'), 10);
-    // The patient may start a sound of its own just after the touch: the music is matched where it
-    // plays alone again, and the voice that was over must never come back meanwhile.
-    const alone = await until('the music alone', async () => {
-        const answer = await game.page.evaluate(`({ look: ${look}, at: ${now} })`);
-        assert.ok(!answer.look.playing.includes(voice), `${voice}, over before the touch, is not played again`);
-        return onlyMusic(answer.look) && answer;
-    }, 10);
-    await sleep(1500);
-    // A moment after the other sound has gone from the mix, for what was already on its way out.
-    const first = await game.page.evaluate(heardSinceInPage, Math.max(touched, alone.at + 250));
+    // The patient may start a sound of its own after the touch: what the game plays is read every
+    // few milliseconds, the voice that was over must never come back, and the music is matched
+    // where it played alone for a while.
+    const played = await game.page.evaluate(async (milliseconds) => {
+        const seen = [];
+        const end = performance.now() + milliseconds;
+        while (performance.now() < end) {
+            seen.push({ at: performance.now(), playing: window.dovrana.look().playing });
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+        return seen;
+    }, 3000);
+    assert.ok(played.every((seen) => !seen.playing.includes(voice)), `${voice}, over before the touch, is not played again`);
+    const alone = (from, to) => played.every((seen) => seen.at < from || seen.at > to || onlyMusic(seen));
+    const quietFrom = played.find((seen) => seen.at >= played[0].at + 150 && alone(seen.at - 150, seen.at + 700));
+    assert.ok(quietFrom, 'the music plays alone for a while after the touch');
+    const first = await game.page.evaluate(heardSinceInPage, quietFrom.at);
     assert.ok(first.blocks > 0, 'the output runs after the touch');
 
     // The music, from where it has got to: one copy at full volume, and nothing else. The voice
