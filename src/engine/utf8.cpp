@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace dovrana::utf8 {
 namespace {
@@ -41,6 +43,23 @@ std::u32string decode(std::string_view text) {
     std::u32string codes;
     while (!text.empty()) codes += take_first(text);
     return codes;
+}
+
+bool is_well_formed(std::string_view text) {
+    // Most texts are ASCII, which is looked at eight bytes at a time.
+    constexpr std::uint64_t high_bits = 0x8080'8080'8080'8080;
+    for (std::uint64_t eight = 0; text.size() >= sizeof eight; text.remove_prefix(sizeof eight)) {
+        std::memcpy(&eight, text.data(), sizeof eight);
+        if (eight & high_bits) break;
+    }
+    while (!text.empty()) {
+        const std::size_t left = text.size();
+        const bool ascii = static_cast<unsigned char>(text.front()) < 0x80;
+        // A malformed sequence gives way to its first byte alone.
+        take_first(text);
+        if (!ascii && left - text.size() == 1) return false;
+    }
+    return true;
 }
 
 std::string_view drop_last(std::string_view text) {

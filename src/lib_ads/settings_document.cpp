@@ -132,6 +132,7 @@ SettingsDocument SettingsDocument::read(json document, const Settings& build) {
 
     json& rows = document["s"][name_of(build.targetPlatform)];
     if (!rows.empty()) result.version = read_version(rows.front());
+    result.rows.reserve(rows.size());
     for (json& row : rows) result.rows.push_back(read_row(row));
     return result;
 }

@@ -14,23 +14,24 @@ struct ToText {
 
 void append(std::string& text, const std::string& prefix, const KeyValues::Members& members) {
     for (const auto& [key, value] : members) {
-        text += prefix + std::visit(ToText{}, key) + "<=>" + std::visit(ToText{}, value) + "~";
+        text.append(prefix).append(std::visit(ToText{}, key)).append("<=>");
+        text.append(std::visit(ToText{}, value)).append("~");
     }
 }
 
-KeyValues::Key to_key(const std::string& text) {
+KeyValues::Key to_key(std::string_view text) {
     if (const auto number = parse_number(text)) return *number;
-    return text;
+    return std::string(text);
 }
 
-KeyValues::Value to_value(const std::string& text) {
+KeyValues::Value to_value(std::string_view text) {
     if (text == "true" || text == "false") return text == "true";
     if (const auto number = parse_number(text)) return *number;
-    return text;
+    return std::string(text);
 }
 
 void read_entry(std::string_view entry, KeyValues::Members& members) {
-    const auto parts = split(entry, "<=>");
+    const auto parts = split_views(entry, "<=>");
     if (parts.size() >= 2) members[to_key(parts[0])] = to_value(parts[1]);
 }
 
@@ -52,10 +53,10 @@ std::string KeyValues::encode() const {
 
 KeyValues KeyValues::decode(std::string_view text) {
     KeyValues table;
-    for (const std::string& piece : split(text, "~")) {
-        if (piece.find(':') == std::string::npos) {
+    for (const std::string_view piece : split_views(text, "~")) {
+        if (piece.find(':') == std::string_view::npos) {
             read_entry(piece, table.values);
-        } else if (const auto parts = split(piece, ":"); parts.size() >= 2) {
+        } else if (const auto parts = split_views(piece, ":"); parts.size() >= 2) {
             read_entry(parts[1], table.tables[to_key(parts[0])]);
         }
     }

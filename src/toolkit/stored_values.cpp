@@ -30,10 +30,7 @@ public:
     }
 
 private:
-    bool deeper() {
-        constexpr int deepest = 64;
-        return ++depth_ <= deepest;
-    }
+    bool deeper() { return ++depth_ <= deepest_table; }
 
     int depth_ = 0;
 };

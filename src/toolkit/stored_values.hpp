@@ -24,7 +24,11 @@ std::optional<double> as_number(const nlohmann::json& value);
 /// The member of an object; null for anything else.
 const nlohmann::json& member(const nlohmann::json& object, std::string_view key);
 
-/// Nothing for a text that is no JSON object or array, or is nested absurdly deep.
+/// How many objects and arrays a table may have one inside the other: copying and writing a table
+/// recurse.
+inline constexpr int deepest_table = 64;
+
+/// Nothing for a text that is no JSON object or array, or is nested deeper than `deepest_table`.
 std::optional<nlohmann::json> decode_table(std::string_view text);
 
 }  // namespace dovrana

@@ -10,11 +10,16 @@
 namespace dovrana {
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> fields;
+    const auto fields = split_views(text, separator);
+    return {fields.begin(), fields.end()};
+}
+
+std::vector<std::string_view> split_views(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> fields;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end =
             separator.empty() ? text.size() : std::min(text.find(separator, start), text.size());
-        if (end > 0) fields.emplace_back(text.substr(start, end - start));
+        if (end > 0) fields.push_back(text.substr(start, end - start));
         start = end + separator.size();
     }
     return fields;

@@ -10,6 +10,9 @@ namespace dovrana {
 /// The fields between separators. An empty first or last field is left out; any other stays.
 std::vector<std::string> split(std::string_view text, std::string_view separator = " ");
 
+/// The same fields, as parts of the text.
+std::vector<std::string_view> split_views(std::string_view text, std::string_view separator);
+
 /// The same with every field kept, so that there is always one more than there are separators.
 std::vector<std::string> my_split(std::string_view text, std::string_view separator);
 

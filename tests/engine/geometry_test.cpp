@@ -74,6 +74,19 @@ TEST(Utf8Test, EachMalformedByteReadsAsAReplacement) {
     }
 }
 
+TEST(Utf8Test, IsWellFormedOnlyWithoutAMalformedByteAnywhere) {
+    // Past the first eight bytes too, which are looked at together while they are ASCII.
+    for (const std::string_view good :
+         {"", "plain text of some length", "aé€😀\xef\xbf\xbd", "eight by€ and more"}) {
+        EXPECT_TRUE(utf8::is_well_formed(good)) << good;
+    }
+    for (const std::string_view bad :
+         {"\x80", "\xff", "\xe2\x82", "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+          "eight by\xe2\x82", "abcdefghijklmno\xc0\x80", "é\x80"}) {
+        EXPECT_FALSE(utf8::is_well_formed(bad)) << bad;
+    }
+}
+
 TEST(Utf8Test, TheLastCharacterIsDroppedWhole) {
     EXPECT_EQ(utf8::drop_last("é😀"), "é");
     EXPECT_EQ(utf8::drop_last("é\x80"), "é");

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace dovrana {
 namespace {
 
@@ -89,6 +91,47 @@ TEST_F(JsonFiles, ATableReadWithoutACopyStaysAsTheFileWasWhenRead) {
     ASSERT_TRUE(utils.saveTable(3, "table.json"));
     EXPECT_EQ(utils.readTable("table.json"), nullptr);
     EXPECT_EQ(*second, json({{"n", 2}}));
+}
+
+/// With the type of every value, which comparing tables leaves out: 1 and 1.0 compare equal.
+std::string typed(const json& value) {
+    std::string text = std::to_string(static_cast<int>(value.type())) + ":";
+    if (!value.is_structured())
+        return text + value.dump(-1, ' ', false, json::error_handler_t::replace);
+    for (const auto& [key, member] : value.items()) text += key + "=" + typed(member) + ",";
+    return text;
+}
+
+TEST_F(JsonFiles, AreReadAfterTheirSaveAsTheirTextDecodes) {
+    Utils& utils = start().utils;
+    const auto nested = [](int depth) {
+        json table = json::array();
+        for (int level = 1; level < depth; ++level) table = json::array({table});
+        return table;
+    };
+    const std::vector<json> tables{
+        {{"whole", 1}, {"unsigned", 2u}, {"negative", -3}, {"float", 2.0}, {"zero", -0.0}},
+        {{"nan", std::nan("")}, {"infinite", HUGE_VAL}},
+        {{"letters", "caf\xc3\xa9 \xf0\x9f\x90\x9d a\tb\n"}, {"caf\xc3\xa9", json::array()}},
+        {{"broken", "\xff"}},
+        {{"surrogate", "\xed\xa0\x80"}},
+        {{"overlong", "\xc0\xaf"}},
+        {{"cut short", "\xe2\x82"}},
+        {{"\xf5\x80\x80\x80", 1u}},
+        nested(64),
+        nested(65),
+        {{"deep", nested(63)}},
+        {{"deep", nested(64)}},
+    };
+    for (const json& table : tables) {
+        ASSERT_TRUE(utils.saveTable(table, "table.json")) << typed(table);
+        const auto read = utils.readTable("table.json");
+        const auto decoded = decode_table(read_document("table.json"));
+        ASSERT_EQ(read != nullptr, decoded.has_value()) << typed(table);
+        if (read) {
+            EXPECT_EQ(typed(*read), typed(*decoded)) << typed(table);
+        }
+    }
 }
 
 /// Saves each kind of file with one value and then with another.

@@ -125,12 +125,20 @@ void Creative::on_image(const Download& image, const HttpResponse& response) {
     download_next();
 }
 
-std::optional<std::string> Creative::missing_picture() const {
+const std::optional<CreativeLayout>& Creative::cached_layout() const {
     const auto file = cache_file(creative_data_.template_name);
-    const auto cached = file ? context_.utils.readTable(*file) : nullptr;
-    const json none;
-    const auto layout = CreativeLayout::read(cached ? member(*cached, "layout") : none,
-                                             context_.visible_area.size());
+    auto cached = file ? context_.utils.readTable(*file) : nullptr;
+    const Size visible = context_.visible_area.size();
+    if (!read_layout_ || read_layout_->table != cached || read_layout_->visible != visible) {
+        const json none;
+        auto layout = CreativeLayout::read(cached ? member(*cached, "layout") : none, visible);
+        read_layout_ = ReadLayout{std::move(cached), visible, std::move(layout)};
+    }
+    return read_layout_->layout;
+}
+
+std::optional<std::string> Creative::missing_picture() const {
+    const auto& layout = cached_layout();
     if (!layout) return std::nullopt;  // then nothing is shown at all
 
     const std::string suffix = context_.utils.getSuffix().suffix;
@@ -151,9 +159,7 @@ void Creative::show_creative() {
     if (!file || !context_.utils.fileExists(*file)) {
         return notify("display_error", {"Creative data error"});
     }
-    const auto cached = context_.utils.readTable(*file);
-    const json none;
-    CreativeView* view = new_creative_view(context_, creative_data_, cached ? *cached : none);
+    CreativeView* view = new_creative_view(context_, creative_data_, cached_layout());
     if (!view) return notify("display_error", {"Creative creation error"});
 
     view_ = *view;

@@ -4,6 +4,7 @@
 #include "engine/event_bus.hpp"
 #include "lib_ads/house/ad_server.hpp"
 #include "lib_ads/house/creative_data.hpp"
+#include "lib_ads/house/creative_layout.hpp"
 #include "lib_ads/provider_library.hpp"
 
 #include <deque>
@@ -63,6 +64,9 @@ private:
     /// The key of an image that a control needs and the cache lacks, if any.
     std::optional<std::string> missing_picture() const;
 
+    /// Of the template cached for the creative, on the screen as it is now.
+    const std::optional<CreativeLayout>& cached_layout() const;
+
     void fail(Extra reason) { notify("noads", std::move(reason)); }
 
     Context& context_;
@@ -75,6 +79,15 @@ private:
     std::deque<Download> download_queue_;
     CreativeData creative_data_;
     std::optional<std::string> request_id_, sku_;  // they outlast the data, for the click
+
+    /// The layout last read, with the template it was read from, which is held so that no other
+    /// takes its place. The load checks the pictures of a layout, and the show draws the same one.
+    struct ReadLayout {
+        std::shared_ptr<const nlohmann::json> table;
+        Size visible;
+        std::optional<CreativeLayout> layout;
+    };
+    mutable std::optional<ReadLayout> read_layout_;
     Handle<CreativeView> view_;
 };
 

@@ -161,8 +161,13 @@ void CreativeView::on_destroy() {
 
 CreativeView* new_creative_view(Context& context, const CreativeData& assets_data,
                                 const nlohmann::json& template_data) {
-    const auto layout =
-        CreativeLayout::read(member(template_data, "layout"), context.visible_area.size());
+    return new_creative_view(
+        context, assets_data,
+        CreativeLayout::read(member(template_data, "layout"), context.visible_area.size()));
+}
+
+CreativeView* new_creative_view(Context& context, const CreativeData& assets_data,
+                                const std::optional<CreativeLayout>& layout) {
     if (!layout || !assets_data.assets) return nullptr;
     auto& view = context.engine().stage.root.add<CreativeView>(context, assets_data, *layout);
     if (!view.lacks_a_control()) return &view;

@@ -62,5 +62,7 @@ private:
 /// missing.
 CreativeView* new_creative_view(Context& context, const CreativeData& assets_data,
                                 const nlohmann::json& template_data);
+CreativeView* new_creative_view(Context& context, const CreativeData& assets_data,
+                                const std::optional<CreativeLayout>& layout);
 
 }  // namespace dovrana::house

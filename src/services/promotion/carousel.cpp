@@ -82,28 +82,29 @@ bool Carousel::is_stale(const std::optional<Version>& stored) const {
     return !stored || context_.now() >= stored->last_update + refresh_age;
 }
 
-GamesList Carousel::read_list(const std::string& file, Directory directory) const {
-    if (!context_.utils.fileExists(file, directory)) return {};
+const GamesList& Carousel::read_list(const std::string& file, Directory directory) const {
+    static const GamesList none;
+    if (!context_.utils.fileExists(file, directory)) return none;
     const auto table = context_.load_save.read(file, directory);
-    return table ? read_lists_.games_of(directory, file, table) : GamesList{};
+    return table ? read_lists_.games_of(directory, file, table) : none;
 }
 
-GamesList Carousel::cached_list() const {
+const GamesList& Carousel::cached_list() const {
     return read_list(list_file, Directory::documents);
 }
 
 void Carousel::generate() {
     shown_.clear();
     if (newApps) return askForDownload(Fetch::everything);
-    // Nothing here writes the list, so it is read once.
-    GamesList cached = cached_list();
+    // Nothing here writes or reads the list again, so it is read once.
+    const GamesList& cached = cached_list();
     if (cached.empty()) return askForDownload(Fetch::everything);
     if (is_stale(read_version(version_file)) && refreshes_ < most_refreshes) {
         ++refreshes_;
         return askForDownload(Fetch::changes);
     }
     if (!icons_ready(cached)) return askForDownload(Fetch::everything);
-    shown_ = std::move(cached);
+    shown_ = cached;
     create_cross_slider(Directory::documents);
 }
 
@@ -150,12 +151,12 @@ void Carousel::request_version() {
 }
 
 /// False only when there was a list and it could not be written.
-bool Carousel::store_list(const GamesList& games) {
-    const KeyValues table = to_key_values(games);
-    if (table.tables.empty()) return true;
-    if (!context_.load_save.Save(table, list_file)) return false;
+bool Carousel::store_list(GamesList games) {
+    keep_storable(games);
+    if (games.empty()) return true;
+    if (!context_.load_save.Save(to_key_values(games), list_file)) return false;
     if (std::exchange(skip_downloads_, false)) return true;
-    for (const PromotedGame& game : games_from(table)) {
+    for (const PromotedGame& game : games) {
         if (!icons.has(context_, game)) icons.download(context_, *this, game);
     }
     return true;

@@ -41,15 +41,16 @@ private:
     std::optional<Version> read_version(const std::string& file) const;
     void write_version(const std::string& file, double version);
     bool is_stale(const std::optional<Version>& stored) const;
-    GamesList read_list(const std::string& file, Directory directory) const;
-    GamesList cached_list() const;
+    /// Until the list is read again.
+    const GamesList& read_list(const std::string& file, Directory directory) const;
+    const GamesList& cached_list() const;
 
     void generate();
     void askForDownload(Fetch fetch);
     void request_list();
     void on_list(const HttpResponse& response, double asked_version);
     void request_version();
-    bool store_list(const GamesList& games);
+    bool store_list(GamesList games);
     bool icons_ready();
     bool icons_ready(const GamesList& games);
     void check_icons();

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace dovrana {
 namespace {
 
@@ -62,6 +64,7 @@ std::string stored_text(const KeyValues::Value& value) {
 /// Letter by letter, since taking one separator out may put another together.
 std::string without_separators(std::string_view text) {
     std::string kept;
+    kept.reserve(text.size());
     for (const char c : text) {
         if (c == ':' || c == '~') continue;
         kept += c;
@@ -110,19 +113,26 @@ GamesList games_from(const KeyValues& table) {
     return games;
 }
 
+void keep_storable(GamesList& games) {
+    for (PromotedGame& game : games) {
+        if (has_separators(game.app_name)) game.app_name = without_separators(game.app_name);
+    }
+    std::erase_if(games, [](const PromotedGame& game) {
+        return std::any_of(fields.begin(), fields.end(), [&game](const Field& field) {
+            return has_separators(game.*field.text);
+        });
+    });
+}
+
 KeyValues to_key_values(const GamesList& games) {
     KeyValues table;
-    for (PromotedGame game : games) {
-        game.app_name = without_separators(game.app_name);
-        KeyValues::Members members;
-        bool storable = true;
+    double index = 0;
+    for (const PromotedGame& game : games) {
+        KeyValues::Members& members = table.tables[++index];
         for (const Field& field : fields) {
             const std::string& text = game.*field.text;
-            storable = storable && !has_separators(text);
-            if (!text.empty()) members[field.key] = text;
+            if (!text.empty()) members.emplace(field.key, text);
         }
-        if (storable)
-            table.tables.emplace(static_cast<double>(table.tables.size() + 1), std::move(members));
     }
     return table;
 }

@@ -64,8 +64,11 @@ private:
     std::map<std::pair<Directory, std::string>, ReadList> lists_;
 };
 
-/// The format's separators are taken out of a game's name. A game that has them anywhere else is
-/// left out.
+/// Leaves the games as the key-value format can hold them: the format's separators are taken out
+/// of a game's name, and a game that has them anywhere else is left out.
+void keep_storable(GamesList& games);
+
+/// Of games that `keep_storable` has left, in their order.
 KeyValues to_key_values(const GamesList& games);
 
 /// Asks a script of the web server, such as "list.php", what has changed since a version.

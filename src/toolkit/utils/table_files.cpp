@@ -1,11 +1,48 @@
 #include "toolkit/utils/table_files.hpp"
 
+#include "engine/utf8.hpp"
 #include "toolkit/context.hpp"
 #include "toolkit/stored_values.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dovrana {
+
+namespace {
+
+/// Whether decoding what `saveTable` writes of the value gives it back as it is: every text as it
+/// stands, every number of the same type, and no deeper than a table may be.
+bool written_as_it_is(const nlohmann::json& value, int depth = 0) {
+    using Type = nlohmann::json::value_t;
+    switch (value.type()) {
+        case Type::object:
+            if (++depth > deepest_table) return false;
+            for (const auto& [key, member] : value.items()) {
+                if (!utf8::is_well_formed(key) || !written_as_it_is(member, depth)) return false;
+            }
+            return true;
+        case Type::array:
+            if (++depth > deepest_table) return false;
+            return std::all_of(value.begin(), value.end(), [depth](const nlohmann::json& each) {
+                return written_as_it_is(each, depth);
+            });
+        case Type::string: return utf8::is_well_formed(value.get_ref<const std::string&>());
+        // The reader takes a whole number without a sign as unsigned, and writes no infinity.
+        case Type::number_integer: return value.get<std::int64_t>() < 0;
+        case Type::number_float: return std::isfinite(value.get<double>());
+        case Type::binary:
+        case Type::discarded: return false;
+        case Type::null:
+        case Type::boolean:
+        case Type::number_unsigned: return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 struct TableFiles::Decoded {
     std::string text;
@@ -19,8 +56,16 @@ bool TableFiles::fileExists(std::string_view name, Directory directory) const {
 
 bool TableFiles::saveTable(const nlohmann::json& table, std::string_view name) {
     // A text from outside may not be UTF-8, which must not stop the rest from being saved.
-    return context_.platform().files.write(
-        name, table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    std::string text = table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!context_.platform().files.write(name, text)) return false;
+    // The next read of the file finds what it would decode, unless the file held that text already.
+    if (table.is_structured() && written_as_it_is(table)) {
+        auto& last = decoded_[{Directory::documents, std::string(name)}];
+        if (!last || last->text != text) {
+            last = std::make_shared<const Decoded>(Decoded{std::move(text), table});
+        }
+    }
+    return true;
 }
 
 std::optional<nlohmann::json> TableFiles::loadTable(std::string_view name,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fuzz/readers/stand_ins.hpp"
-#include "harness/virtual_system.hpp"
 #include "main/game.hpp"
 #include "platform/desktop/offscreen_renderer.hpp"
 #include "platform/sdl/nettle_crypto.hpp"
@@ -17,7 +16,7 @@ public:
     MemoryFiles files;
     CannedHttp http;
     QuickCodecs codecs;
-    VirtualSystem system;
+    QuickSystem system;
 
     /// Notes a fault among the game's own error lines, unless the condition holds.
     void expect(bool condition, std::string_view fault);

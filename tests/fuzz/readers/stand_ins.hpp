@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harness/virtual_system.hpp"
 #include "platform/files.hpp"
 #include "platform/http.hpp"
 #include "platform/sdl/sdl_codecs.hpp"
@@ -68,6 +69,14 @@ public:
 
     std::optional<Bitmap> decode_image(std::string_view bytes) override;
     std::unique_ptr<Typeface> open_typeface(std::string bytes) override;
+};
+
+/// The memory overlay of a debug build reads what is in use at every frame, which asks the machine.
+class QuickSystem : public VirtualSystem {
+public:
+    using VirtualSystem::VirtualSystem;
+
+    std::size_t memory_in_use() const override { return std::size_t{64} << 20; }
 };
 
 class QuickSpeaker : public sdl::SilentSpeaker {
