@@ -65,7 +65,7 @@ StarCounter::StarCounter(Group& parent, Clinic& clinic, bool no_particles)
     collect_ = counter_.position() + Vec2{13, 0};
     counter_.new_image(picture("star_couter_reception.png"), {218, 45}).scale_x = 0.5f;
     counter_.new_image(picture("star.png"), {25, 25}, {-30, 0});
-    coins_ = counter_.new_text("", {display_font, 20, Color::rgb(41, 113, 136)}, {10, -1});
+    coins_ = counter_.new_text("", count_style, {10, -1});
 
     clear_particles();
     wallet_.load();

@@ -20,6 +20,9 @@ class StarCounter : public GameObject {
 public:
     StarCounter(Group& parent, Clinic& clinic, bool no_particles = false);
 
+    /// How the count is written.
+    static constexpr TextStyle count_style{display_font, 20, Color::rgb(41, 113, 136)};
+
     /// Shows the wallet's count.
     void update();
 

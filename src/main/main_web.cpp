@@ -1,3 +1,4 @@
+#include "clinic/star_counter.hpp"
 #include "main/game.hpp"
 #include "main/look.hpp"
 #include "platform/deployment.hpp"
@@ -13,6 +14,7 @@
 
 #include <emscripten/console.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <SDL.h>
 #include <vorbis/codec.h>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -128,6 +131,14 @@ private:
     TimedFiles& files_;
 };
 
+/// The resource that holds a typeface, as the table of fonts names it; empty if it names none.
+std::string font_file(const Files& files, const std::string& typeface) {
+    const auto text = files.read(Directory::resources, "fonts/fonts.json");
+    const auto table = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const auto found = table.is_object() ? table.find(typeface) : table.end();
+    return found != table.end() && found->is_string() ? "fonts/" + found->get<std::string>() : "";
+}
+
 /// Everything the game runs on, which lives as long as the page.
 struct Host {
     web::BrowserFiles files{documents_folder, resources_folder};
@@ -149,6 +160,28 @@ struct Host {
     StoringEngine storing{engine, timed_files};
     std::string last_look;
     std::string last_frames;
+    int count_checks = 0;
+
+    /// Opens the star counter's typeface and lays out its digits at their size while the menu is
+    /// shown, between frames, once the font has arrived. Otherwise the frame that builds the
+    /// reception opens the face and loads its first glyphs, which in WebAssembly costs several
+    /// milliseconds, against a tenth of that on the desktop. Checks again a while later until then.
+    void ready_the_count() {
+        constexpr int checks_at_most = 480;
+        constexpr double check_every_ms = 250;
+        if (engine.scenes.current_name() != "menu" || ++count_checks > checks_at_most) return;
+        const std::string typeface(StarCounter::count_style.font);
+        const std::string file = font_file(files, typeface);
+        if (engine.scenes.is_changing() || file.empty() || !files.has_arrived(file)) {
+            emscripten_set_timeout([](void* host) { static_cast<Host*>(host)->ready_the_count(); },
+                                   check_every_ms, this);
+            return;
+        }
+        if (Typeface* face = engine.fonts.typeface(typeface)) {
+            const auto size = std::lround(StarCounter::count_style.size * engine.screen.scale());
+            face->render("0123456789", {.pixel_size = static_cast<int>(std::max(1L, size))});
+        }
+    }
 };
 
 }  // namespace
@@ -208,6 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char* dovrana_foresight(dovrana::Host* host) {
 /// Once the menu's first frame is shown.
 EMSCRIPTEN_KEEPALIVE void dovrana_start_workers(dovrana::Host* host) {
     host->read_ahead.start();
+    host->ready_the_count();
 }
 
 EMSCRIPTEN_KEEPALIVE void dovrana_pass_events(dovrana::Host* host) {

@@ -60,6 +60,38 @@ describe('the documents', () => {
         assert.deepEqual(await probe.call('files'), { unstored: [], in_flight: 0, reports: [] });
     });
 
+    // A document written over and then removed must not come back, in memory or in the storage.
+    test('read as each change left them, in the same page', async () => {
+        const large = 'x'.repeat(40000);
+        const steps = [
+            ['read', ['later'], null],
+            ['write', ['later', 'one'], true],
+            ['read', ['later'], hex('one')],
+            ['write', ['later', large], true],
+            ['read', ['later'], hex(large)],
+            ['write', ['later', 'two'], true],
+            ['read', ['later'], hex('two')],
+            ['makeDirectory', ['box'], true],
+            ['write', ['box/inner', 'kept'], true],
+            ['read', ['box/inner'], hex('kept')],
+            ['write', ['box', 'not over a folder'], false],
+            ['read', ['box'], null],
+            ['read', ['box/inner'], hex('kept')],
+            ['remove', ['box/inner'], true],
+            ['read', ['box/inner'], null],
+            ['remove', ['later'], true],
+            ['read', ['later'], null],
+            ['write', ['nowhere/x', 'lost'], false],
+            ['read', ['nowhere/x'], null],
+        ];
+        for (const step of steps) {
+            const [call, args, expected] = step;
+            assert.equal(await probe.call(call, ...args), expected, `step ${steps.indexOf(step)}: ${call} ${args[0]}`);
+        }
+        await settled(probe);
+        for (const path of ['later', 'box/inner']) assert.equal(await stored(probe, path), null, path);
+    });
+
     test('changed in one go, go to the storage together as they stand at the end', async () => {
         assert.equal(await probe.call('makeDirectory', 'old'), true);
         assert.equal(await probe.call('write', 'old/file', 'old'), true);

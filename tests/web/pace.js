@@ -4,9 +4,9 @@
 // service worker. Then fresh visitors walk through the scenes by touch, and it gives for each scene
 // the median frame, the worst frame's time outside drawing at the change and in play, and the
 // WebAssembly memory after it; a puzzle or a win card open over a room counts as a scene of its own.
-// Then what those worst frames spent on writing and reading files, building, pictures, skeletons,
-// sounds and text, as the page's own record of its frames tells it. The bare page's canvas fills
-// the page at the device's pixel ratio, as the game's does.
+// Then what those worst frames, and the worst that built each scene, spent on writing and reading
+// files, building, pictures, skeletons, sounds and text, as the page's own record of its frames
+// tells it. The bare page's canvas fills the page at the device's pixel ratio, as the game's does.
 // A benchmark, not a test: it prints, says what its walks did not reach and why, and fails only when
 // a page does not start.
 //
@@ -376,15 +376,18 @@ const minigames = ['minigame_butterfly', 'minigame_doughnuts', 'minigame_seafood
 const rooms = ['doctors_office_pollen', 'doctors_office_peanuts', 'doctors_office_seafood', 'doctors_office_bee'];
 const everyScene = ['menu', 'scene_reception', ...minigames, ...rooms.flatMap((room) => [room, `${room} + puzzle`, `${room} + win card`])];
 
-// Where the worst frame's update went, at the change and in play, for each scene: as the desktop's
-// "dovrana-pace frames" tells it. A frame is [update, draw, ...the page's parts], its parts only where
-// one of them took a twentieth of a millisecond or more.
+// Where the worst frame's update went, at the change and in play, for each scene, and in the worst
+// frame that built it: as the desktop's "dovrana-pace frames" tells it. A frame is [update, draw,
+// ...the page's parts], its parts only where one of them took a twentieth of a millisecond or more.
 function printWorstFrames(scenes, parts) {
     const rows = [['scene', 'frame', 'update', 'draw', 'of the update']];
     const worstFrame = (frames) => frames.reduce((most, frame) => (!most || frame[0] > most[0] ? frame : most), undefined);
+    // The frame that built the scene, wherever it fell, apart: its worst visit's.
+    const building = parts.indexOf('building') + 2;
+    const worstBuild = (frames) => worstFrame(frames.filter((frame) => frame[building] >= 0.05));
     for (const [name, scene] of scenes) {
-        for (const [moment, frames] of [['at the change', scene.change], ['in play', scene.play]]) {
-            const frame = worstFrame(frames);
+        for (const [moment, frames] of [['at the change', scene.change], ['in play', scene.play], ['building it', [...scene.change, ...scene.play]]]) {
+            const frame = moment === 'building it' ? building > 1 && worstBuild(frames) : worstFrame(frames);
             if (!frame) continue;
             const spent = frame.slice(2).map((ms, at) => [parts[at], ms]).filter(([, ms]) => ms >= 0.05);
             rows.push([name, moment, `${frame[0].toFixed(2)} ms`, `${frame[1].toFixed(2)} ms`,

@@ -100,7 +100,8 @@ bool DiskFiles::is_directory(Directory directory, std::string_view path) const {
 }
 
 std::optional<std::string> DiskFiles::read(Directory directory, std::string_view path) const {
-    if (!exists(directory, path)) return std::nullopt;
+    // This folder's own answer, whatever a host that keeps more in memory answers.
+    if (!DiskFiles::exists(directory, path)) return std::nullopt;
     std::ifstream stream(*locate(directory, path), std::ios::binary | std::ios::ate);
     const std::streamsize size = stream.tellg();
     if (size < 0) return std::nullopt;

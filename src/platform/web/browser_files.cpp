@@ -14,6 +14,7 @@ void dovrana_store_documents(void* files, unsigned ticket, const char* folder, c
                              void (*answer)(dovrana::web::BrowserFiles*, unsigned, const char*));
 void dovrana_hand_over_soon(void* files, void (*hand_over)(dovrana::web::BrowserFiles*));
 void dovrana_forget_stores(void* files);
+void dovrana_drop_replaced(const char* path);
 }
 
 // The page's list of the site's resources, and what has arrived of them.
@@ -36,6 +37,13 @@ EM_JS(char*, listed_resources, (const char* folder), {
 });
 
 namespace dovrana::web {
+namespace {
+
+/// The documents up to this size are held in memory once read or written: records and settings,
+/// not the pictures that a document may be.
+constexpr std::size_t held_bytes = std::size_t{16} << 10;
+
+}  // namespace
 
 BrowserFiles::BrowserFiles(std::filesystem::path documents, std::filesystem::path resources)
     : DiskFiles(documents, std::move(resources)), folder_(documents.string()) {}
@@ -45,7 +53,7 @@ BrowserFiles::~BrowserFiles() {
 }
 
 bool BrowserFiles::exists(Directory directory, std::string_view path) const {
-    if (directory == Directory::documents) return DiskFiles::exists(directory, path);
+    if (directory == Directory::documents) return document(path).has_value();
     return is_listed_resource(std::string(path).c_str());
 }
 
@@ -55,10 +63,23 @@ bool BrowserFiles::is_directory(Directory directory, std::string_view path) cons
 }
 
 std::optional<std::string> BrowserFiles::read(Directory directory, std::string_view path) const {
-    if (directory == Directory::resources && !obtain_resource(std::string(path).c_str())) {
-        return std::nullopt;
-    }
+    if (directory == Directory::documents) return document(path);
+    if (!obtain_resource(std::string(path).c_str())) return std::nullopt;
     return DiskFiles::read(directory, path);
+}
+
+const std::optional<std::string>& BrowserFiles::document(std::string_view path) const {
+    if (const auto found = held_.find(path); found != held_.end()) return found->second;
+    auto bytes = DiskFiles::read(Directory::documents, path);
+    if (bytes && bytes->size() > held_bytes) return unheld_ = std::move(bytes);
+    return held_.emplace(path, std::move(bytes)).first->second;
+}
+
+void BrowserFiles::forget(std::string_view path) {
+    for (auto at = held_.lower_bound(path); at != held_.end() && at->first.starts_with(path);) {
+        const std::string_view rest = std::string_view(at->first).substr(path.size());
+        at = rest.empty() || rest.front() == '/' ? held_.erase(at) : std::next(at);
+    }
 }
 
 bool BrowserFiles::has_arrived(std::string_view path) const {
@@ -78,14 +99,20 @@ std::vector<std::string> BrowserFiles::list_resources(std::string_view folder) c
 }
 
 bool BrowserFiles::write(std::string_view path, std::string_view bytes) {
-    return stored(DiskFiles::write(path, bytes), path);
+    forget(path);
+    const bool written = DiskFiles::write(path, bytes);
+    if (written) dovrana_drop_replaced((folder_ + '/' + std::string(path)).c_str());
+    if (written && bytes.size() <= held_bytes) held_.emplace(path, std::string(bytes));
+    return stored(written, path);
 }
 
 bool BrowserFiles::remove(std::string_view path) {
+    forget(path);
     return stored(DiskFiles::remove(path), path);
 }
 
 bool BrowserFiles::make_directory(std::string_view path) {
+    forget(path);
     return stored(DiskFiles::make_directory(path), path);
 }
 

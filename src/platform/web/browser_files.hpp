@@ -17,6 +17,10 @@ namespace dovrana::web {
 /// together, as they now are, in one transaction of the storage, by `hand_over` at the end of a
 /// frame or else once the script that changed them is done.
 ///
+/// Only this object changes the documents folder, so what it has read or written of a small
+/// document is held and read again from memory: each file call on the browser's file system goes
+/// through its scripts, and a scene that checks a record several times would pay for each.
+///
 /// The storage answers only after the call has returned true. When it fails, the old documents
 /// stay in the storage, each failure is reported, and the documents as they are in memory are
 /// stored again with the next change of any document.
@@ -56,6 +60,11 @@ public:
 private:
     using Paths = std::set<std::string, std::less<>>;
 
+    /// The document as it now is, nullopt where there is none, held if it is small.
+    const std::optional<std::string>& document(std::string_view path) const;
+    /// Forgets what is held of the path and of anything below it.
+    void forget(std::string_view path);
+
     static void answer(BrowserFiles* files, unsigned ticket, const char* error);
     static void hand_over_now(BrowserFiles* files) { files->hand_over(); }
     bool stored(bool is_changed, std::string_view path);
@@ -67,6 +76,8 @@ private:
     std::map<unsigned, std::vector<std::string>> in_flight_;  // by ticket
     std::map<std::string, unsigned, std::less<>> latest_;     // each document's last hand-over
     Paths unstored_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> held_;
+    mutable std::optional<std::string> unheld_;  // the last large one read
 };
 
 }  // namespace dovrana::web

@@ -90,6 +90,26 @@ mergeInto(LibraryManager.library, {
         });
     },
 
+    // The file system's table of names keeps the file that a rename wrote over, which would show
+    // again under its old name once the new one is removed: it leaves the table here.
+    dovrana_drop_replaced__deps: ['$FS'],
+    dovrana_drop_replaced: function(path) {
+        path = UTF8ToString(path);
+        const slash = path.lastIndexOf('/');
+        const folder = FS.lookupPath(path.slice(0, slash) || '/').node;
+        const name = path.slice(slash + 1);
+        const hash = FS.hashName(folder.id, name);
+        let before = null;
+        for (let node = FS.nameTable[hash]; node; node = node.name_next) {
+            if (node.parent === folder && node.name === name && folder.contents[name] !== node) {
+                if (before) before.name_next = node.name_next;
+                else FS.nameTable[hash] = node.name_next;
+            } else {
+                before = node;
+            }
+        }
+    },
+
     dovrana_forget_stores__deps: ['$browserFiles'],
     dovrana_forget_stores: function(files) {
         const waiting = browserFiles.waiting[files];
