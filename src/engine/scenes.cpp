@@ -177,15 +177,12 @@ void Scenes::begin(const Change& change) {
         const Costs::Span span(&engine_.costs, Cost::leaving);
         afterimage_ = layer_->add<Afterimage>(current());
 
-        leaving_ = current_;
-        hide(Phase::will);
-        if (leaving_) leaving_->visible = false;
-        if (change.name == current_name_) {
-            // One scene cannot be on both sides of a fade.
-            hide(Phase::did);
-            leaving_ = {};
-        }
-        current_ = {};
+        // Its last look stands in for it from here on, so it is out of sight and hides at once:
+        // what it holds may go before the coming scene loads its own.
+        const Handle<Scene> leaving = std::exchange(current_, {});
+        hide(leaving, Phase::will);
+        if (leaving) leaving->visible = false;
+        hide(leaving, Phase::did);
         remove_unwanted();
     }
 
@@ -275,11 +272,6 @@ void Scenes::build(const Change& change) {
 }
 
 void Scenes::finish() {
-    {
-        const Costs::Span span(&engine_.costs, Cost::leaving);
-        hide(Phase::did);
-        leaving_ = {};
-    }
     fading_ = false;
     engine_.stage.set_blocked(false);
     expect(std::string(likely_next_));
@@ -304,8 +296,8 @@ void Scenes::show(Phase phase) {
     if (current_) engine_.supervisor.guard("a scene's show", [&] { current_->on_show(phase); });
 }
 
-void Scenes::hide(Phase phase) {
-    Scene* scene = leaving_.get();
+void Scenes::hide(const Handle<Scene>& leaving, Phase phase) {
+    Scene* scene = leaving.get();
     if (!scene) return;
     engine_.supervisor.guard("a scene's hide", [&] { scene->on_hide(phase); });
     scene->hiding.emit(phase);
@@ -314,7 +306,7 @@ void Scenes::hide(Phase phase) {
 void Scenes::remove_unwanted() {
     for (auto& [name, entry] : entries_) {
         Scene* scene = entry.scene.get();
-        if (!entry.unwanted || (scene && (scene == current() || scene == leaving_.get()))) continue;
+        if (!entry.unwanted || (scene && scene == current())) continue;
         entry.unwanted = false;
         if (scene) scene->destroy();
     }

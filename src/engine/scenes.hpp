@@ -8,7 +8,8 @@
 
 namespace dovrana {
 
-/// "will" comes before a cross-fade and "did" after it.
+/// A scene that comes shows "will" before its cross-fade and "did" after it. One that leaves hides
+/// "will" and then "did" as the change begins: its last look fades out in its place.
 enum class Phase { will, did };
 
 /// One screen of the game, and the group that shows it. It is created by its constructor and stays
@@ -72,9 +73,9 @@ public:
     void leave_out(std::vector<std::string> prefixes, std::string until);
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
-    /// scene has the name, which is reported. While the old scene is still shown, what the new
-    /// one shows at once and is not loaded yet is loaded a little a frame; then it is created and
-    /// the fade begins. The first scene is created at once.
+    /// scene has the name, which is reported. The old scene hides at once, and while its last look
+    /// still shows, what the new one shows at once and is not loaded yet is loaded a little a
+    /// frame; then it is created and the fade begins. The first scene is created at once.
     bool go_to(std::string_view name, Duration fade = {});
 
     /// Destroys a scene once it is out of sight, so that its next visit creates it afresh.
@@ -126,7 +127,7 @@ private:
     void finish();
     Scene& load(Entry& entry);
     void show(Phase phase);
-    void hide(Phase phase);
+    void hide(const Handle<Scene>& leaving, Phase phase);
     void remove_unwanted();
 
     Engine& engine_;
@@ -138,7 +139,6 @@ private:
     bool fading_ = false;
     Handle<Node> afterimage_;
     Handle<Scene> current_;
-    Handle<Scene> leaving_;
     std::string current_name_;
     std::string previous_name_;
     std::string likely_next_;  // as `expect` was last told, since the current scene began

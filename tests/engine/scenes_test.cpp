@@ -59,10 +59,11 @@ struct ScenesTest : EngineTest {
     std::string failing;
 };
 
-TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
+// The old scene's last look fades out in its place, so the scene itself hides as the change begins.
+TEST_F(ScenesTest, ACrossFadeLiesBetweenTheOldScenesHidingAndTheNewOnesShowAndDropsASecondChange) {
     SKIP_UNLESS_DRAWING();
     EXPECT_THAT(visit("blue", 400ms),
-                ElementsAre("red will hide", "blue create", "blue will show"));
+                ElementsAre("red will hide", "red did hide", "blue create", "blue will show"));
     EXPECT_THAT(snapshot().at({0, -40}), is_about(255, 0, 0));
     wait(100ms);
     EXPECT_THAT(snapshot().at({0, -40}), is_about(191, 0, 64));
@@ -70,7 +71,7 @@ TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
     wait(300ms - frame_time);
     EXPECT_THAT(log, IsEmpty());
     frame();
-    EXPECT_THAT(log, ElementsAre("red did hide", "blue did show"));
+    EXPECT_THAT(log, ElementsAre("blue did show"));
     EXPECT_THAT(snapshot().at({0, -40}), is_about(0, 0, 255));
     EXPECT_FALSE(scenes.is_changing());
     EXPECT_EQ(scenes.previous_name(), "red");
@@ -80,9 +81,13 @@ TEST_F(ScenesTest, ASceneStaysLoadedUntilItIsRemovedAndOutOfSight) {
     visit("blue");
     EXPECT_THAT(visit("red"), Not(Contains("red create")));
     scenes.remove("red");
-    EXPECT_THAT(visit("blue", 100ms), Not(Contains("red destroy")));
     wait(100ms);
-    EXPECT_THAT(take_log(), ElementsAre("red did hide", "blue did show", "red destroy"));
+    EXPECT_THAT(take_log(), IsEmpty());
+    // Its last look stands in for it during the fade.
+    EXPECT_THAT(visit("blue", 100ms),
+                ElementsAre("red will hide", "red did hide", "red destroy", "blue will show"));
+    wait(100ms);
+    EXPECT_THAT(take_log(), ElementsAre("blue did show"));
 }
 
 TEST_F(ScenesTest, ASceneRemovedJustBeforeAVisitIsMadeAfresh) {
