@@ -55,7 +55,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
     if (!picture) picture = to_picture(decode(path, directory));
     if (picture && cacheable) {
         make_room(picture->bytes());
-        cache_[path] = {picture, ++uses_};
+        cache_[path] = {picture, ++uses_, expected_.contains(path)};
     }
     return picture;
 }
@@ -84,12 +84,9 @@ std::vector<std::string> Pictures::bundled_with(const std::vector<std::string>& 
 void Pictures::expect(const std::vector<std::string>& prefixes,
                       const std::vector<std::string>& except) {
     if (bundled_.empty()) return;
-    for (auto& [path, entry] : cache_) entry.expected = false;
-    for (const std::string& path : bundled_with(prefixes, except)) {
-        if (const auto cached = cache_.find(path); cached != cache_.end()) {
-            cached->second.expected = true;
-        }
-    }
+    const auto paths = bundled_with(prefixes, except);
+    expected_ = {paths.begin(), paths.end()};
+    for (auto& [path, entry] : cache_) entry.expected = expected_.contains(path);
     make_room(0);
 }
 
@@ -100,6 +97,11 @@ void Pictures::let_go(const std::vector<std::string>& prefixes) {
                std::any_of(prefixes.begin(), prefixes.end(),
                            [&](const std::string& prefix) { return path.starts_with(prefix); });
     });
+}
+
+void Pictures::let_go_unexpected() {
+    std::erase_if(
+        cache_, [](const auto& item) { return !item.second.expected && !is_in_use(item.second); });
 }
 
 void Pictures::read_ahead(std::vector<std::string> paths) {

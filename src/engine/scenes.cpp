@@ -155,6 +155,7 @@ void Scenes::remove(std::string_view name) {
 
 void Scenes::update() {
     if (!layer_) return;  // the engine has shut down
+    updates_since_begun_ = next_ ? 0 : std::min(updates_since_begun_ + 1, 2);
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();

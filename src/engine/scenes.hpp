@@ -82,6 +82,9 @@ public:
     void remove(std::string_view name);
 
     bool is_changing() const { return next_.has_value() || fading_ || preparing_.has_value(); }
+    /// Whether a change began in the last update or the one before: the old scene's last look
+    /// holds its pictures until it is first drawn.
+    bool has_begun_a_change() const { return updates_since_begun_ < 2; }
     Scene* current() const { return current_.get(); }
     const std::string& current_name() const { return current_name_; }
     const std::string& previous_name() const { return previous_name_; }
@@ -137,6 +140,7 @@ private:
     std::optional<Change> next_;
     std::optional<Preparation> preparing_;
     bool fading_ = false;
+    int updates_since_begun_ = 2;
     Handle<Node> afterimage_;
     Handle<Scene> current_;
     std::string current_name_;

@@ -156,6 +156,44 @@ TEST(ScenePreparation, ASceneIsCreatedWithItsPicturesLoadedAndThenFadesIn) {
     EXPECT_EQ(scenes.current_name(), "hall");
 }
 
+// A scene that leaves lets go of its pictures as soon as its last look has been drawn, rather than
+// holding them through the fade beside those of the scene that comes, unless that one shows them.
+TEST(SceneChange, TheLeavingScenesPicturesGoOnceItsLastLookIsDrawnUnlessTheNextShowsThem) {
+    SKIP_UNLESS_DRAWING();
+    SKIP_UNLESS_THREADS();
+    TestResources files;
+    for (const char* path : {"images/hall/a.png", "images/ui/b.png", "images/yard/c.png"}) {
+        files.write_image(path, 10, 10, colors::red);
+    }
+    Simulation game({.resources = files.resources(), .reads_ahead = true});
+    Scenes& scenes = game.engine.scenes;
+    const auto showing = [](std::vector<std::string> paths) {
+        return [paths](Group& layer) -> Scene& {
+            auto& scene = layer.add<Scene>();
+            for (const std::string& path : paths) scene.new_image(path, {10, 10});
+            return scene;
+        };
+    };
+    scenes.define("hall", showing({"images/hall/a.png", "images/ui/b.png"}));
+    scenes.define("yard", showing({"images/yard/c.png", "images/ui/b.png"}));
+    scenes.set_outlook("yard", {.pictures = {"images/yard/", "images/ui/"}});
+    const auto drawn_frame = [&] {
+        game.frame();
+        game.renderer.present(game.engine.paint());
+    };
+    scenes.go_to("hall");
+    drawn_frame();
+    ASSERT_THAT(game.engine.pictures.not_loaded({"images/"}), ElementsAre("images/yard/c.png"));
+
+    scenes.remove("hall");  // as every scene of the game does as it leaves
+    scenes.go_to("yard", 400ms);
+    drawn_frame();
+    drawn_frame();
+    EXPECT_TRUE(scenes.is_changing());
+    EXPECT_THAT(game.engine.pictures.not_loaded({"images/hall/", "images/ui/"}),
+                ElementsAre("images/hall/a.png"));
+}
+
 /// A scene whose skeleton is long enough to be read in several parts, without a thread to read it
 /// ahead, and a scene that leads to it.
 struct SkeletonPreparation : testing::Test, TestResources {
