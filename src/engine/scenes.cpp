@@ -80,14 +80,34 @@ void Scenes::stop_leaving_out_for(const std::string& scene) {
 }
 
 void Scenes::take_approached() {
-    const auto read =
-        std::find_if(approached_pictures_.begin(), approached_pictures_.end(),
-                     [this](const std::string& path) { return !engine_.pictures.is_coming(path); });
-    if (read == approached_pictures_.end()) return;
-    // A broken one is met again, and reported, as the scene is created.
-    engine_.pictures.load(*read);
-    approached_pictures_.erase(read);
-    keep_expected();  // it is kept cached for the change
+    // Those loaded are kept cached for the change, as the approached scene's pictures.
+    std::vector<std::shared_ptr<const Picture>> loaded;
+    load_some(approached_pictures_, true, loaded);
+}
+
+// A few pictures a frame: three, or fewer if they are large. A picture that the platform has read
+// ahead is made ready here, which walks all its pixels. A broken one is met again, and reported,
+// as the scene is created.
+bool Scenes::load_some(std::vector<std::string>& paths, bool may_wait,
+                       std::vector<std::shared_ptr<const Picture>>& loaded) {
+    constexpr std::size_t pictures_a_frame = 3;
+    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    bool waited = false;
+    for (auto path = paths.begin();
+         path != paths.end() && count < pictures_a_frame && bytes < picture_bytes_a_frame;) {
+        if (may_wait && engine_.pictures.is_coming(*path)) {
+            waited = true;
+            ++path;
+            continue;
+        }
+        const auto& picture = loaded.emplace_back(engine_.pictures.load(*path));
+        if (picture) bytes += picture->bytes();
+        path = paths.erase(path);
+        ++count;
+    }
+    return waited;
 }
 
 void Scenes::leave_out(std::vector<std::string> prefixes, std::string until) {
@@ -207,12 +227,9 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// A step of a skeleton, or a few pictures, a frame: three, or fewer if they are large. A skeleton
-// or a picture that is being read ahead is waited for a while, rather than read here.
+// A step of a skeleton, or a few pictures, a frame. A skeleton or a picture that is being read
+// ahead is waited for a while, rather than read here.
 void Scenes::prepare() {
-    // A picture that the platform has read ahead is made ready here, which walks all its pixels.
-    constexpr std::size_t pictures_a_frame = 3;
-    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
     constexpr int frames_to_wait = 20;
     Preparation& preparation = *preparing_;
     const bool may_wait = preparation.frames_waited < frames_to_wait;
@@ -230,22 +247,9 @@ void Scenes::prepare() {
         waited = true;  // and the pictures are made ready meanwhile
     }
     if (!preparation.pictures.empty()) {
-        std::size_t count = 0;
-        std::size_t bytes = 0;
-        for (auto path = preparation.pictures.begin(); path != preparation.pictures.end() &&
-                                                       count < pictures_a_frame &&
-                                                       bytes < picture_bytes_a_frame;) {
-            if (may_wait && engine_.pictures.is_coming(*path)) {
-                waited = true;
-                ++path;
-                continue;
-            }
-            const auto& loaded = preparation.loaded.emplace_back(engine_.pictures.load(*path));
-            if (loaded) bytes += loaded->bytes();
-            path = preparation.pictures.erase(path);
-            ++count;
+        if (load_some(preparation.pictures, may_wait, preparation.loaded) || waited) {
+            ++preparation.frames_waited;
         }
-        if (waited) ++preparation.frames_waited;
         return;
     }
     if (waited) {

@@ -63,8 +63,9 @@ public:
     void expect(std::string_view name = {});
 
     /// Reads ahead what the named scene shows at once, for a change to it that comes within a
-    /// moment, besides the current scene's pictures, and loads it a picture a frame as it is read,
-    /// so that the change need not wait for it. Forgotten as the next change begins.
+    /// moment, besides the current scene's pictures, and loads a few pictures of it a frame as
+    /// they are read, so that the change need not wait for them. Forgotten as the next change
+    /// begins.
     void approach(std::string_view name);
 
     /// Beginnings of the paths of pictures that the scenes to come will not show though their
@@ -120,8 +121,12 @@ private:
     void read_ahead_current();
     /// Ends `leave_out` if it lasts until this scene, which is about to come.
     void stop_leaving_out_for(const std::string& scene);
-    /// Loads one picture of the scene approached that has been read, if any has.
+    /// Loads a few pictures of the scene approached that have been read, if any have.
     void take_approached();
+    /// Loads a frame's few of these pictures, which leave the list, into `loaded`; those still
+    /// being read are passed over if it may wait for them. True when one was passed over.
+    bool load_some(std::vector<std::string>& paths, bool may_wait,
+                   std::vector<std::shared_ptr<const Picture>>& loaded);
     /// The pictures that a scene shows at once and that are not loaded yet.
     std::vector<std::string> not_loaded(const std::string& scene) const;
     void begin(const Change& change);
