@@ -22,15 +22,17 @@ Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
             {room}};
 }
 
-/// A room shows the patient. Its way back to the reception takes a second or more, and the
-/// reception is read ahead as it begins: the reception's pictures are not kept for it meanwhile,
-/// so that the change from the minigame, which still shows, holds fewer.
+/// A room shows the patient, and the star counter that its win fills. Its way back to the reception
+/// takes a second or more, and the reception is read ahead as it begins: the reception's pictures
+/// are not kept for it meanwhile, so that the change from the minigame, which still shows, holds
+/// fewer.
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
-    return {{"images/doctors_office/bg", "images/doctors_office/" + tools,
-             "images/reception/characters_mesh/", "images/ui/button_reception"},
-            {"images/" + puzzle + "/", "images/winning_sceene/"},
-            {},
-            patients()};
+    return {
+        {"images/doctors_office/bg", "images/doctors_office/" + tools,
+         "images/reception/characters_mesh/", "images/star_counter/", "images/ui/button_reception"},
+        {"images/" + puzzle + "/", "images/winning_sceene/"},
+        {},
+        patients()};
 }
 
 }  // namespace
