@@ -91,17 +91,28 @@ void Pictures::expect(const std::vector<std::string>& prefixes,
 }
 
 void Pictures::let_go(const std::vector<std::string>& prefixes) {
-    std::erase_if(cache_, [&](const auto& item) {
-        const std::string& path = item.first;
-        return !is_in_use(item.second) &&
-               std::any_of(prefixes.begin(), prefixes.end(),
+    drop_if([&](const std::string& path, const Entry&) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
                            [&](const std::string& prefix) { return path.starts_with(prefix); });
     });
 }
 
 void Pictures::let_go_unexpected() {
-    std::erase_if(
-        cache_, [](const auto& item) { return !item.second.expected && !is_in_use(item.second); });
+    drop_if([](const std::string&, const Entry& entry) { return !entry.expected; });
+}
+
+void Pictures::drop_if(const std::function<bool(const std::string&, const Entry&)>& unwanted) {
+    for (auto entry = cache_.begin(); entry != cache_.end();) {
+        if (is_in_use(entry->second) || !unwanted(entry->first, entry->second)) {
+            ++entry;
+            continue;
+        }
+        // Pixels that never went to the graphics device are freed on a spare thread. What did go
+        // there is given back by the frame's thread alone.
+        const Texture& texture = *entry->second.picture->whole().texture;
+        if (read_ahead_ && !texture.resident) read_ahead_->let_go(std::move(entry->second.picture));
+        entry = cache_.erase(entry);
+    }
 }
 
 void Pictures::read_ahead(std::vector<std::string> paths) {

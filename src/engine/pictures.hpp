@@ -5,6 +5,7 @@
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -77,6 +78,8 @@ private:
     };
 
     static bool is_in_use(const Entry& entry);
+    /// Lets go of the cached pictures, not in use, that this names.
+    void drop_if(const std::function<bool(const std::string&, const Entry&)>& unwanted);
     std::vector<std::string> bundled_with(const std::vector<std::string>& prefixes,
                                           const std::vector<std::string>& except) const;
     std::string file_for(const std::string& path, Directory directory) const;

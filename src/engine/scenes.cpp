@@ -180,7 +180,8 @@ void Scenes::update() {
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
     if (!is_changing()) {
-        // A frame's spare work: a picture of the scene approached, or else a step of a skeleton.
+        // A frame's spare work: a few pictures of the scene approached, or else a step of a
+        // skeleton.
         if (!approached_pictures_.empty()) {
             take_approached();
         } else {
