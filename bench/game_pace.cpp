@@ -158,6 +158,15 @@ public:
     std::string most_processor_in;
     std::string slowest_update_in;
 
+    /// The frame after which the process's peak memory last grew.
+    struct PeakMoment {
+        char scene[32] = {};
+        int frames_into_change = -1;  // since its change began; -1: in play
+        bool changing = false;
+        double pictures_mebibytes = 0;  // what the cache held then
+    };
+    PeakMoment peak_moment;
+
     /// Plays a while, and reports the median frame against the reference's.
     void stay(const std::string& what, double limit, Duration time = 1500ms) {
         frames_.clear();
@@ -266,6 +275,7 @@ private:
         frame.draw = milliseconds_of([this] { game.renderer.present(game.engine.paint()); });
         frames_.push_back(update + frame.draw);
         note(frame);
+        note_peak();
         if (reference_)
             reference_frames_.push_back(milliseconds_of([this] { reference_->draw_frame(); }));
         std::this_thread::sleep_until(frame_start_ + frame_time);
@@ -290,6 +300,24 @@ private:
         keep(moment);
         if (frame.update > slow_update_ms) slow_.push_back({scene, moment, frame});
         if (frame.costs[static_cast<std::size_t>(Cost::sounds)] > 0) keep(first_sound);
+    }
+
+    void note_peak() {
+        const bool changing = game.engine.scenes.is_changing();
+        if (changing && !was_changing_) since_change_began_ = 0;
+        was_changing_ = changing;
+        ++since_change_began_;
+        const double peak = peak_mebibytes();
+        if (peak <= peak_) return;
+        peak_ = peak;
+        const std::string& scene = game.scene();
+        peak_moment = {};
+        scene.copy(peak_moment.scene, sizeof peak_moment.scene - 1);
+        peak_moment.frames_into_change =
+            since_change_began_ <= frames_after_change ? since_change_began_ : -1;
+        peak_moment.changing = changing;
+        peak_moment.pictures_mebibytes =
+            static_cast<double>(game.engine.pictures.bytes()) / (1 << 20);
     }
 
     struct SlowFrame {
@@ -327,19 +355,23 @@ private:
     std::string last_scene_;
     bool first_ = false;
     int since_change_ = 0;
+    double peak_ = 0;
+    bool was_changing_ = false;
+    int since_change_began_ = frames_after_change + 1;
 };
 
 struct Footprint {
     double first_frame_ms;
     double memory_at_start;
     double memory_at_end;
+    Tour::PeakMoment peak;
 };
 
 Footprint reference_footprint() {
     std::optional<BareReference> reference;
     const double first_frame = milliseconds_of([&] { reference.emplace().draw_frame(); });
     for (int frame = 0; frame < 60; ++frame) reference->draw_frame();
-    return {first_frame, peak_mebibytes(), peak_mebibytes()};
+    return {first_frame, peak_mebibytes(), peak_mebibytes(), {}};
 }
 
 Footprint game_footprint(bool whole_tour) {
@@ -351,7 +383,7 @@ Footprint game_footprint(bool whole_tour) {
     tour->game.wait(1s);
     const double at_menu = peak_mebibytes();
     if (whole_tour) tour->play_every_scene();
-    return {first_frame, at_menu, peak_mebibytes()};
+    return {first_frame, at_menu, peak_mebibytes(), tour->peak_moment};
 }
 
 void measure_footprints() {
@@ -372,6 +404,14 @@ void measure_footprints() {
            "MiB");
     report("peak memory over the reference: every scene", game.memory_at_end - bare.memory_at_end,
            60, "MiB");
+    const Tour::PeakMoment& peak = game.peak;
+    std::printf("  reached in %s, %s, with %.1f MiB of pictures cached\n", peak.scene,
+                peak.frames_into_change < 0
+                    ? "in play"
+                    : ("frame " + std::to_string(peak.frames_into_change) +
+                       " since its change began" + (peak.changing ? ", under way" : ""))
+                          .c_str(),
+                peak.pictures_mebibytes);
 }
 
 /// Starts programs as a person does, in a window on the X display that DISPLAY names, and tells

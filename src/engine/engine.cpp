@@ -86,6 +86,9 @@ void Engine::settle() {
     scenes.update();
     const Costs::Span span(&costs, Cost::freeing);
     stage.free_the_dead();
+    // The scene that has just left is gone: what nothing expects, its pictures among them, goes
+    // before the coming scene's are read.
+    if (scenes.has_begun_a_change()) pictures.let_go_unexpected();
     pictures.trim();
 }
 

@@ -55,7 +55,7 @@ std::shared_ptr<const Picture> Pictures::load(const std::string& path, Directory
     if (!picture) picture = to_picture(decode(path, directory));
     if (picture && cacheable) {
         make_room(picture->bytes());
-        cache_[path] = {picture, ++uses_};
+        cache_[path] = {picture, ++uses_, expected_.contains(path)};
     }
     return picture;
 }
@@ -84,22 +84,35 @@ std::vector<std::string> Pictures::bundled_with(const std::vector<std::string>& 
 void Pictures::expect(const std::vector<std::string>& prefixes,
                       const std::vector<std::string>& except) {
     if (bundled_.empty()) return;
-    for (auto& [path, entry] : cache_) entry.expected = false;
-    for (const std::string& path : bundled_with(prefixes, except)) {
-        if (const auto cached = cache_.find(path); cached != cache_.end()) {
-            cached->second.expected = true;
-        }
-    }
+    const auto paths = bundled_with(prefixes, except);
+    expected_ = {paths.begin(), paths.end()};
+    for (auto& [path, entry] : cache_) entry.expected = expected_.contains(path);
     make_room(0);
 }
 
 void Pictures::let_go(const std::vector<std::string>& prefixes) {
-    std::erase_if(cache_, [&](const auto& item) {
-        const std::string& path = item.first;
-        return !is_in_use(item.second) &&
-               std::any_of(prefixes.begin(), prefixes.end(),
+    drop_if([&](const std::string& path, const Entry&) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
                            [&](const std::string& prefix) { return path.starts_with(prefix); });
     });
+}
+
+void Pictures::let_go_unexpected() {
+    drop_if([](const std::string&, const Entry& entry) { return !entry.expected; });
+}
+
+void Pictures::drop_if(const std::function<bool(const std::string&, const Entry&)>& unwanted) {
+    for (auto entry = cache_.begin(); entry != cache_.end();) {
+        if (is_in_use(entry->second) || !unwanted(entry->first, entry->second)) {
+            ++entry;
+            continue;
+        }
+        // Pixels that never went to the graphics device are freed on a spare thread. What did go
+        // there is given back by the frame's thread alone.
+        const Texture& texture = *entry->second.picture->whole().texture;
+        if (read_ahead_ && !texture.resident) read_ahead_->let_go(std::move(entry->second.picture));
+        entry = cache_.erase(entry);
+    }
 }
 
 void Pictures::read_ahead(std::vector<std::string> paths) {

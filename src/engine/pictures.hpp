@@ -5,6 +5,7 @@
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -60,6 +61,11 @@ public:
 
     std::size_t bytes() const;
 
+    /// Lets go at once of the cached pictures that are neither in use nor expected, whatever the
+    /// budget. As a scene comes, the pictures that it reads count against the budget, and those of
+    /// the scene that it replaces would otherwise be let go only as they arrive, held beside them.
+    void let_go_unexpected();
+
     /// Lets go of what the budget has no room for, as `load` does. Called when the frame's dead
     /// nodes have gone, since pictures that a left scene held are no longer in use then.
     void trim() { make_room(0); }
@@ -72,6 +78,8 @@ private:
     };
 
     static bool is_in_use(const Entry& entry);
+    /// Lets go of the cached pictures, not in use, that this names.
+    void drop_if(const std::function<bool(const std::string&, const Entry&)>& unwanted);
     std::vector<std::string> bundled_with(const std::vector<std::string>& prefixes,
                                           const std::vector<std::string>& except) const;
     std::string file_for(const std::string& path, Directory directory) const;
@@ -86,6 +94,7 @@ private:
     bool prefer_hd_;
     Costs* costs_;
     std::map<std::string, Entry> cache_;
+    std::set<std::string> expected_;  // as `expect` was last told, loaded or not
     std::uint64_t uses_ = 0;
     std::vector<std::string> bundled_;  // empty without reading ahead
     std::set<std::string> bundled_hd_;  // the "-hd" files among them, if they are preferred

@@ -73,6 +73,17 @@ public:
         return total;
     }
 
+    /// Lets a worker destroy what was read, taken and is no longer wanted, when nothing else holds
+    /// it: giving back a large picture's memory may take the frame a millisecond or more.
+    void let_go(std::shared_ptr<const Thing> thing) {
+        if (!thing || workers_.empty()) return;
+        {
+            const std::lock_guard lock(mutex_);
+            discarded_.push_back(std::move(thing));
+        }
+        queued_.notify_one();
+    }
+
     /// Hands a file over, finishing it first if need be. Null if it was not wished for.
     std::shared_ptr<const Thing> take(const std::string& path) {
         const auto wish = wishes_.extract(path);
@@ -104,13 +115,16 @@ private:
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            queued_.wait(lock,
-                         [this] { return stopping_ || !queue_.empty() || !unwanted_.empty(); });
+            queued_.wait(lock, [this] {
+                return stopping_ || !queue_.empty() || !unwanted_.empty() || !discarded_.empty();
+            });
             if (stopping_) return;
-            if (!unwanted_.empty()) {
+            if (!unwanted_.empty() || !discarded_.empty()) {
                 auto unwanted = std::exchange(unwanted_, {});
+                auto discarded = std::exchange(discarded_, {});
                 lock.unlock();
                 unwanted.clear();
+                discarded.clear();
                 lock.lock();
                 continue;
             }
@@ -138,7 +152,8 @@ private:
     std::condition_variable queued_;
     std::deque<std::weak_ptr<Job>> queue_;
     std::vector<std::shared_ptr<Job>> unwanted_;  // under mutex_: for a worker to let go of
-    bool stopping_ = false;                       // under mutex_
+    std::vector<std::shared_ptr<const Thing>> discarded_;  // under mutex_: likewise
+    bool stopping_ = false;                                // under mutex_
     std::vector<std::thread> workers_;  // last, so that they stop first (joined in the destructor)
 };
 

@@ -80,14 +80,34 @@ void Scenes::stop_leaving_out_for(const std::string& scene) {
 }
 
 void Scenes::take_approached() {
-    const auto read =
-        std::find_if(approached_pictures_.begin(), approached_pictures_.end(),
-                     [this](const std::string& path) { return !engine_.pictures.is_coming(path); });
-    if (read == approached_pictures_.end()) return;
-    // A broken one is met again, and reported, as the scene is created.
-    engine_.pictures.load(*read);
-    approached_pictures_.erase(read);
-    keep_expected();  // it is kept cached for the change
+    // Those loaded are kept cached for the change, as the approached scene's pictures.
+    std::vector<std::shared_ptr<const Picture>> loaded;
+    load_some(approached_pictures_, true, loaded);
+}
+
+// A few pictures a frame: three, or fewer if they are large. A picture that the platform has read
+// ahead is made ready here, which walks all its pixels. A broken one is met again, and reported,
+// as the scene is created.
+bool Scenes::load_some(std::vector<std::string>& paths, bool may_wait,
+                       std::vector<std::shared_ptr<const Picture>>& loaded) {
+    constexpr std::size_t pictures_a_frame = 3;
+    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    bool waited = false;
+    for (auto path = paths.begin();
+         path != paths.end() && count < pictures_a_frame && bytes < picture_bytes_a_frame;) {
+        if (may_wait && engine_.pictures.is_coming(*path)) {
+            waited = true;
+            ++path;
+            continue;
+        }
+        const auto& picture = loaded.emplace_back(engine_.pictures.load(*path));
+        if (picture) bytes += picture->bytes();
+        path = paths.erase(path);
+        ++count;
+    }
+    return waited;
 }
 
 void Scenes::leave_out(std::vector<std::string> prefixes, std::string until) {
@@ -155,11 +175,13 @@ void Scenes::remove(std::string_view name) {
 
 void Scenes::update() {
     if (!layer_) return;  // the engine has shut down
+    updates_since_begun_ = next_ ? 0 : std::min(updates_since_begun_ + 1, 2);
     if (next_) begin(*std::exchange(next_, std::nullopt));
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
     if (!is_changing()) {
-        // A frame's spare work: a picture of the scene approached, or else a step of a skeleton.
+        // A frame's spare work: a few pictures of the scene approached, or else a step of a
+        // skeleton.
         if (!approached_pictures_.empty()) {
             take_approached();
         } else {
@@ -177,15 +199,12 @@ void Scenes::begin(const Change& change) {
         const Costs::Span span(&engine_.costs, Cost::leaving);
         afterimage_ = layer_->add<Afterimage>(current());
 
-        leaving_ = current_;
-        hide(Phase::will);
-        if (leaving_) leaving_->visible = false;
-        if (change.name == current_name_) {
-            // One scene cannot be on both sides of a fade.
-            hide(Phase::did);
-            leaving_ = {};
-        }
-        current_ = {};
+        // Its last look stands in for it from here on, so it is out of sight and hides at once:
+        // what it holds may go before the coming scene loads its own.
+        const Handle<Scene> leaving = std::exchange(current_, {});
+        hide(leaving, Phase::will);
+        if (leaving) leaving->visible = false;
+        hide(leaving, Phase::did);
         remove_unwanted();
     }
 
@@ -209,12 +228,9 @@ void Scenes::begin(const Change& change) {
     preparing_ = std::move(preparation);  // begun in this frame yet
 }
 
-// A step of a skeleton, or a few pictures, a frame: three, or fewer if they are large. A skeleton
-// or a picture that is being read ahead is waited for a while, rather than read here.
+// A step of a skeleton, or a few pictures, a frame. A skeleton or a picture that is being read
+// ahead is waited for a while, rather than read here.
 void Scenes::prepare() {
-    // A picture that the platform has read ahead is made ready here, which walks all its pixels.
-    constexpr std::size_t pictures_a_frame = 3;
-    constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
     constexpr int frames_to_wait = 20;
     Preparation& preparation = *preparing_;
     const bool may_wait = preparation.frames_waited < frames_to_wait;
@@ -232,22 +248,9 @@ void Scenes::prepare() {
         waited = true;  // and the pictures are made ready meanwhile
     }
     if (!preparation.pictures.empty()) {
-        std::size_t count = 0;
-        std::size_t bytes = 0;
-        for (auto path = preparation.pictures.begin(); path != preparation.pictures.end() &&
-                                                       count < pictures_a_frame &&
-                                                       bytes < picture_bytes_a_frame;) {
-            if (may_wait && engine_.pictures.is_coming(*path)) {
-                waited = true;
-                ++path;
-                continue;
-            }
-            const auto& loaded = preparation.loaded.emplace_back(engine_.pictures.load(*path));
-            if (loaded) bytes += loaded->bytes();
-            path = preparation.pictures.erase(path);
-            ++count;
+        if (load_some(preparation.pictures, may_wait, preparation.loaded) || waited) {
+            ++preparation.frames_waited;
         }
-        if (waited) ++preparation.frames_waited;
         return;
     }
     if (waited) {
@@ -275,11 +278,6 @@ void Scenes::build(const Change& change) {
 }
 
 void Scenes::finish() {
-    {
-        const Costs::Span span(&engine_.costs, Cost::leaving);
-        hide(Phase::did);
-        leaving_ = {};
-    }
     fading_ = false;
     engine_.stage.set_blocked(false);
     expect(std::string(likely_next_));
@@ -304,8 +302,8 @@ void Scenes::show(Phase phase) {
     if (current_) engine_.supervisor.guard("a scene's show", [&] { current_->on_show(phase); });
 }
 
-void Scenes::hide(Phase phase) {
-    Scene* scene = leaving_.get();
+void Scenes::hide(const Handle<Scene>& leaving, Phase phase) {
+    Scene* scene = leaving.get();
     if (!scene) return;
     engine_.supervisor.guard("a scene's hide", [&] { scene->on_hide(phase); });
     scene->hiding.emit(phase);
@@ -314,7 +312,7 @@ void Scenes::hide(Phase phase) {
 void Scenes::remove_unwanted() {
     for (auto& [name, entry] : entries_) {
         Scene* scene = entry.scene.get();
-        if (!entry.unwanted || (scene && (scene == current() || scene == leaving_.get()))) continue;
+        if (!entry.unwanted || (scene && scene == current())) continue;
         entry.unwanted = false;
         if (scene) scene->destroy();
     }

@@ -8,7 +8,8 @@
 
 namespace dovrana {
 
-/// "will" comes before a cross-fade and "did" after it.
+/// A scene that comes shows "will" before its cross-fade and "did" after it. One that leaves hides
+/// "will" and then "did" as the change begins: its last look fades out in its place.
 enum class Phase { will, did };
 
 /// One screen of the game, and the group that shows it. It is created by its constructor and stays
@@ -62,8 +63,9 @@ public:
     void expect(std::string_view name = {});
 
     /// Reads ahead what the named scene shows at once, for a change to it that comes within a
-    /// moment, besides the current scene's pictures, and loads it a picture a frame as it is read,
-    /// so that the change need not wait for it. Forgotten as the next change begins.
+    /// moment, besides the current scene's pictures, and loads a few pictures of it a frame as
+    /// they are read, so that the change need not wait for them. Forgotten as the next change
+    /// begins.
     void approach(std::string_view name);
 
     /// Beginnings of the paths of pictures that the scenes to come will not show though their
@@ -72,15 +74,18 @@ public:
     void leave_out(std::vector<std::string> prefixes, std::string until);
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
-    /// scene has the name, which is reported. While the old scene is still shown, what the new
-    /// one shows at once and is not loaded yet is loaded a little a frame; then it is created and
-    /// the fade begins. The first scene is created at once.
+    /// scene has the name, which is reported. The old scene hides at once, and while its last look
+    /// still shows, what the new one shows at once and is not loaded yet is loaded a little a
+    /// frame; then it is created and the fade begins. The first scene is created at once.
     bool go_to(std::string_view name, Duration fade = {});
 
     /// Destroys a scene once it is out of sight, so that its next visit creates it afresh.
     void remove(std::string_view name);
 
     bool is_changing() const { return next_.has_value() || fading_ || preparing_.has_value(); }
+    /// Whether a change began in the last update or the one before: the old scene's last look
+    /// holds its pictures until it is first drawn.
+    bool has_begun_a_change() const { return updates_since_begun_ < 2; }
     Scene* current() const { return current_.get(); }
     const std::string& current_name() const { return current_name_; }
     const std::string& previous_name() const { return previous_name_; }
@@ -116,8 +121,12 @@ private:
     void read_ahead_current();
     /// Ends `leave_out` if it lasts until this scene, which is about to come.
     void stop_leaving_out_for(const std::string& scene);
-    /// Loads one picture of the scene approached that has been read, if any has.
+    /// Loads a few pictures of the scene approached that have been read, if any have.
     void take_approached();
+    /// Loads a frame's few of these pictures, which leave the list, into `loaded`; those still
+    /// being read are passed over if it may wait for them. True when one was passed over.
+    bool load_some(std::vector<std::string>& paths, bool may_wait,
+                   std::vector<std::shared_ptr<const Picture>>& loaded);
     /// The pictures that a scene shows at once and that are not loaded yet.
     std::vector<std::string> not_loaded(const std::string& scene) const;
     void begin(const Change& change);
@@ -126,7 +135,7 @@ private:
     void finish();
     Scene& load(Entry& entry);
     void show(Phase phase);
-    void hide(Phase phase);
+    void hide(const Handle<Scene>& leaving, Phase phase);
     void remove_unwanted();
 
     Engine& engine_;
@@ -136,9 +145,9 @@ private:
     std::optional<Change> next_;
     std::optional<Preparation> preparing_;
     bool fading_ = false;
+    int updates_since_begun_ = 2;
     Handle<Node> afterimage_;
     Handle<Scene> current_;
-    Handle<Scene> leaving_;
     std::string current_name_;
     std::string previous_name_;
     std::string likely_next_;  // as `expect` was last told, since the current scene began

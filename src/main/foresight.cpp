@@ -13,23 +13,26 @@ std::vector<SkeletonFiles::Name> patients() {
 }
 
 /// A minigame leads to its room through its allergy card, which shows only at its end. Its home
-/// button leads back at once to the reception, whose pictures stay cached for it: the change to the
-/// room holds no more than the change to the minigame did.
+/// buttons approach the reception as they are pressed, and their bounce lasts while it is read: the
+/// reception's pictures are not kept for it meanwhile, so that they are let go before the
+/// minigame's own come.
 Scenes::Outlook minigame(const std::string& folder, const std::string& room) {
     return {{"images/" + folder + "/", "images/ui/button_reception"},
             {"images/allergic_to_pop_up/"},
-            {"scene_reception", room}};
+            {room}};
 }
 
-/// A room shows the patient. Its way back to the reception takes a second or more, and the
-/// reception is read ahead as it begins: the reception's pictures are not kept for it meanwhile,
-/// so that the change from the minigame, which still shows, holds fewer.
+/// A room shows the patient, and the star counter that its win fills. Its way back to the reception
+/// takes a second or more, and the reception is read ahead as it begins: the reception's pictures
+/// are not kept for it meanwhile, so that the change from the minigame, which still shows, holds
+/// fewer.
 Scenes::Outlook room(const std::string& tools, const std::string& puzzle) {
-    return {{"images/doctors_office/bg", "images/doctors_office/" + tools,
-             "images/reception/characters_mesh/", "images/ui/button_reception"},
-            {"images/" + puzzle + "/", "images/winning_sceene/"},
-            {},
-            patients()};
+    return {
+        {"images/doctors_office/bg", "images/doctors_office/" + tools,
+         "images/reception/characters_mesh/", "images/star_counter/", "images/ui/button_reception"},
+        {"images/" + puzzle + "/", "images/winning_sceene/"},
+        {},
+        patients()};
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ TEST(ReadAhead, LetsGoOfWhatIsNoLongerWishedForOnAWorker) {
     gone_on = std::thread::id();
     EXPECT_NE(reader.take("kept"), nullptr);  // and let go of here, where it was taken
     EXPECT_EQ(gone_on.load(), std::this_thread::get_id());
+
+    // What was taken and is then handed back goes on a worker too.
+    gone_on = std::thread::id();
+    reader.wish_for({"handed back"});
+    reader.let_go(reader.take("handed back"));
+    ASSERT_TRUE(wait_for([&] { return gone_on.load() != std::thread::id(); }));
+    EXPECT_NE(gone_on.load(), std::this_thread::get_id());
 }
 
 TEST(ReadAhead, WithoutThreadsDecodesOnTheTakingThread) {

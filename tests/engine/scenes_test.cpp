@@ -59,10 +59,11 @@ struct ScenesTest : EngineTest {
     std::string failing;
 };
 
-TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
+// The old scene's last look fades out in its place, so the scene itself hides as the change begins.
+TEST_F(ScenesTest, ACrossFadeLiesBetweenTheOldScenesHidingAndTheNewOnesShowAndDropsASecondChange) {
     SKIP_UNLESS_DRAWING();
     EXPECT_THAT(visit("blue", 400ms),
-                ElementsAre("red will hide", "blue create", "blue will show"));
+                ElementsAre("red will hide", "red did hide", "blue create", "blue will show"));
     EXPECT_THAT(snapshot().at({0, -40}), is_about(255, 0, 0));
     wait(100ms);
     EXPECT_THAT(snapshot().at({0, -40}), is_about(191, 0, 64));
@@ -70,7 +71,7 @@ TEST_F(ScenesTest, ACrossFadeLiesBetweenWillAndDidAndDropsASecondChange) {
     wait(300ms - frame_time);
     EXPECT_THAT(log, IsEmpty());
     frame();
-    EXPECT_THAT(log, ElementsAre("red did hide", "blue did show"));
+    EXPECT_THAT(log, ElementsAre("blue did show"));
     EXPECT_THAT(snapshot().at({0, -40}), is_about(0, 0, 255));
     EXPECT_FALSE(scenes.is_changing());
     EXPECT_EQ(scenes.previous_name(), "red");
@@ -80,9 +81,13 @@ TEST_F(ScenesTest, ASceneStaysLoadedUntilItIsRemovedAndOutOfSight) {
     visit("blue");
     EXPECT_THAT(visit("red"), Not(Contains("red create")));
     scenes.remove("red");
-    EXPECT_THAT(visit("blue", 100ms), Not(Contains("red destroy")));
     wait(100ms);
-    EXPECT_THAT(take_log(), ElementsAre("red did hide", "blue did show", "red destroy"));
+    EXPECT_THAT(take_log(), IsEmpty());
+    // Its last look stands in for it during the fade.
+    EXPECT_THAT(visit("blue", 100ms),
+                ElementsAre("red will hide", "red did hide", "red destroy", "blue will show"));
+    wait(100ms);
+    EXPECT_THAT(take_log(), ElementsAre("blue did show"));
 }
 
 TEST_F(ScenesTest, ASceneRemovedJustBeforeAVisitIsMadeAfresh) {
@@ -149,6 +154,44 @@ TEST(ScenePreparation, ASceneIsCreatedWithItsPicturesLoadedAndThenFadesIn) {
     game.wait(100ms);
     EXPECT_FALSE(scenes.is_changing());
     EXPECT_EQ(scenes.current_name(), "hall");
+}
+
+// A scene that leaves lets go of its pictures as soon as its last look has been drawn, rather than
+// holding them through the fade beside those of the scene that comes, unless that one shows them.
+TEST(SceneChange, TheLeavingScenesPicturesGoOnceItsLastLookIsDrawnUnlessTheNextShowsThem) {
+    SKIP_UNLESS_DRAWING();
+    SKIP_UNLESS_THREADS();
+    TestResources files;
+    for (const char* path : {"images/hall/a.png", "images/ui/b.png", "images/yard/c.png"}) {
+        files.write_image(path, 10, 10, colors::red);
+    }
+    Simulation game({.resources = files.resources(), .reads_ahead = true});
+    Scenes& scenes = game.engine.scenes;
+    const auto showing = [](std::vector<std::string> paths) {
+        return [paths](Group& layer) -> Scene& {
+            auto& scene = layer.add<Scene>();
+            for (const std::string& path : paths) scene.new_image(path, {10, 10});
+            return scene;
+        };
+    };
+    scenes.define("hall", showing({"images/hall/a.png", "images/ui/b.png"}));
+    scenes.define("yard", showing({"images/yard/c.png", "images/ui/b.png"}));
+    scenes.set_outlook("yard", {.pictures = {"images/yard/", "images/ui/"}});
+    const auto drawn_frame = [&] {
+        game.frame();
+        game.renderer.present(game.engine.paint());
+    };
+    scenes.go_to("hall");
+    drawn_frame();
+    ASSERT_THAT(game.engine.pictures.not_loaded({"images/"}), ElementsAre("images/yard/c.png"));
+
+    scenes.remove("hall");  // as every scene of the game does as it leaves
+    scenes.go_to("yard", 400ms);
+    drawn_frame();
+    drawn_frame();
+    EXPECT_TRUE(scenes.is_changing());
+    EXPECT_THAT(game.engine.pictures.not_loaded({"images/hall/", "images/ui/"}),
+                ElementsAre("images/hall/a.png"));
 }
 
 /// A scene whose skeleton is long enough to be read in several parts, without a thread to read it

@@ -44,9 +44,8 @@ TEST_F(SceneContract, ASceneIsLoadedBetweenTheFadesAndFreshOnEveryVisit) {
 
     context.go_to("room");
     game->frame();
-    EXPECT_FALSE(hall->is_loaded);
+    EXPECT_FALSE(hall);  // removed at once: its last look fades out in its place
     ASSERT_TRUE(game->wait_for_scene("room"));
-    EXPECT_FALSE(hall);
 
     context.go_to("hall");
     ASSERT_TRUE(game->wait_for_scene("hall"));
@@ -85,7 +84,7 @@ TEST_F(BackKey, PressedWhileTheNextSceneIsPreparedActsOnItOnceItIsMade) {
     Context& context = start();
     // Reading a skeleton ahead of the room takes a frame of its own.
     context.engine().scenes.set_outlook("room", {.skeletons = {{"rig.json", "rig.atlas"}}});
-    const Scene* hall = latest.get();
+    const Handle<GameScene> hall = latest;
     ASSERT_TRUE(game->wait_until([&] { return !game->engine.scenes.is_changing(); }));
     ASSERT_TRUE(context.go_to("room"));
     ASSERT_TRUE(game->wait_until([&] { return !game->engine.scenes.current(); }, 1s));
@@ -93,7 +92,8 @@ TEST_F(BackKey, PressedWhileTheNextSceneIsPreparedActsOnItOnceItIsMade) {
     EXPECT_EQ(back_actions, 0);
     game->wait(200ms);
     EXPECT_EQ(back_actions, 1);
-    EXPECT_NE(latest.get(), hall);
+    EXPECT_FALSE(hall);
+    EXPECT_TRUE(latest);
 }
 
 TEST_F(BackKey, IsLeftToAnOpenAdAndSwallowedWhileLoading) {
