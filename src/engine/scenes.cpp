@@ -80,17 +80,19 @@ void Scenes::stop_leaving_out_for(const std::string& scene) {
 }
 
 void Scenes::take_approached() {
-    // Those loaded are kept cached for the change, as the approached scene's pictures.
+    // Those loaded are kept cached for the change, as the approached scene's pictures. Where the
+    // platform reads them ahead rather than our own threads, taking one copies all its pixels on
+    // the frame, which is a frame of play: one a frame there.
     std::vector<std::shared_ptr<const Picture>> loaded;
-    load_some(approached_pictures_, true, loaded);
+    load_some(approached_pictures_, true, loaded, engine_.platform.spare_threads > 0 ? 3 : 1);
 }
 
-// A few pictures a frame: three, or fewer if they are large. A picture that the platform has read
-// ahead is made ready here, which walks all its pixels. A broken one is met again, and reported,
-// as the scene is created.
+// A few pictures a frame: at most `pictures_a_frame`, or fewer if they are large. A picture that
+// the platform has read ahead is made ready here, which walks all its pixels. A broken one is met
+// again, and reported, as the scene is created.
 bool Scenes::load_some(std::vector<std::string>& paths, bool may_wait,
-                       std::vector<std::shared_ptr<const Picture>>& loaded) {
-    constexpr std::size_t pictures_a_frame = 3;
+                       std::vector<std::shared_ptr<const Picture>>& loaded,
+                       std::size_t pictures_a_frame) {
     constexpr std::size_t picture_bytes_a_frame = std::size_t{4} << 20;
     std::size_t count = 0;
     std::size_t bytes = 0;

@@ -126,7 +126,8 @@ private:
     /// Loads a frame's few of these pictures, which leave the list, into `loaded`; those still
     /// being read are passed over if it may wait for them. True when one was passed over.
     bool load_some(std::vector<std::string>& paths, bool may_wait,
-                   std::vector<std::shared_ptr<const Picture>>& loaded);
+                   std::vector<std::shared_ptr<const Picture>>& loaded,
+                   std::size_t pictures_a_frame = 3);
     /// The pictures that a scene shows at once and that are not loaded yet.
     std::vector<std::string> not_loaded(const std::string& scene) const;
     void begin(const Change& change);
