@@ -95,11 +95,15 @@ export class Game {
         await this.page.touchscreen.tap(left, top);
     }
 
-    /// Taps the middle of a node, waiting for it to be seen.
-    async tapOn(name, seconds = 30) {
-        const node = await until(`${name} to be seen`, () => this.sees(name), seconds);
+    /// Taps the middle of a node of a look.
+    async tapNode(node) {
         const [l, t, r, b] = node.bounds;
         await this.tapAt((l + r) / 2, (t + b) / 2);
+    }
+
+    /// Taps the middle of a node, waiting for it to be seen.
+    async tapOn(name, seconds = 30) {
+        await this.tapNode(await until(`${name} to be seen`, () => this.sees(name), seconds));
     }
 
     awaitScene(scene, seconds = 60) {

@@ -3,7 +3,7 @@
 // browser answers each touch only once the page has taken it, so the monkey sends a gesture
 // without waiting and waits for the page now and then, as a busy page would take a child's fingers.
 import { Game, sleep, until } from './browser.js';
-import { enterWantedDoor } from './clinic.js';
+import { answer, enterWantedDoor } from './clinic.js';
 
 const fingers = 3;
 
@@ -255,8 +255,7 @@ export async function playOn(game) {
             return false;
         }
         if (look.alert) {
-            const button = look.alert.buttons.find((label) => label === 'No') ?? look.alert.buttons.at(-1);
-            await game.tapOn(button);
+            await answer(game, look.alert);
         } else if (look.scene === 'menu') {
             if (Game.find(look, 'button_play.png')) await game.tapOn('button_play.png');
         } else if (Game.find(look, ways.reception)) {
