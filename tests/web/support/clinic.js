@@ -28,7 +28,6 @@ export async function enterWantedDoor(game) {
                 return false;
             }
             const unlock = Game.find(look, 'unlock_buttom.png');
-            if (!unlock) shutSincePaid = paid;
             if (unlock) {
                 // Only once the popup has grown does its button take a touch.
                 const [left, , right] = unlock.bounds;
@@ -45,6 +44,7 @@ export async function enterWantedDoor(game) {
                 await sleep(300);
                 return false;
             }
+            shutSincePaid = paid;
             const icon = Game.find(look, 'bubble.png') && Object.keys(doors).find((each) => Game.find(look, each));
             if (icon && Date.now() - tapped > tapAgainAfter) {
                 await game.tapNode(Game.find(look, doors[icon]));
