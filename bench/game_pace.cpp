@@ -206,6 +206,14 @@ public:
             game.engine.scenes.expect(minigame);  // as for a patient who asks for that door
             stay("scene_reception", 1);
 
+            // A child who goes back by the minigame's home button first, and then comes in again.
+            send_in(minigame);
+            game.wait(1s);
+            game.back();
+            game.wait_for_scene("scene_reception");
+            game.engine.scenes.expect(minigame);
+            game.wait(1s);
+
             send_in(minigame);
             stay(minigame, 1);
             while (shown<Minigame>(game).addPoints()) game.frame();

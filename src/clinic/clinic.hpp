@@ -18,6 +18,8 @@ struct Clinic {
 
     /// The child that the reception drew last, and so the one that arrives in a room.
     std::optional<PatientLook> Patient;
+    /// The child whom the reception brings in first on its coming visit, drawn as that visit came.
+    std::optional<PatientLook> arriving;
 
     /// The door of the patient with whom the reception last opened.
     std::optional<int> last_suggestion;

@@ -67,10 +67,30 @@ void Scenes::expect(std::string_view name) {
 void Scenes::approach(std::string_view name) {
     approached_ = name;
     stop_leaving_out_for(approached_);
-    approached_pictures_ = not_loaded(approached_);
+    narrow_for(approached_);
+    take_when_read();
     if (is_changing()) return;
     keep_expected();
     read_ahead_current();
+}
+
+void Scenes::narrow(std::string name, Narrowing narrowing) {
+    narrowings_[std::move(name)] = std::move(narrowing);
+}
+
+void Scenes::narrow_for(const std::string& scene) {
+    if (scene == narrowed_for_) return;
+    narrowed_for_ = scene;
+    narrowed_.clear();
+    const auto found = narrowings_.find(scene);
+    if (found == narrowings_.end()) return;
+    engine_.supervisor.guard("a scene's narrowing", [&] { narrowed_ = found->second(); });
+}
+
+std::vector<std::string> Scenes::left_out() const {
+    std::vector<std::string> prefixes = left_out_;
+    prefixes.insert(prefixes.end(), narrowed_.begin(), narrowed_.end());
+    return prefixes;
 }
 
 void Scenes::stop_leaving_out_for(const std::string& scene) {
@@ -79,12 +99,19 @@ void Scenes::stop_leaving_out_for(const std::string& scene) {
     left_out_until_.clear();
 }
 
-void Scenes::take_approached() {
-    // Those loaded are kept cached for the change, as the approached scene's pictures. Where the
-    // platform reads them ahead rather than our own threads, taking one copies all its pixels on
-    // the frame, which is a frame of play: one a frame there.
+void Scenes::take_when_read() {
+    to_take_ = not_loaded(current_name_);
+    if (approached_.empty()) return;
+    const auto coming = not_loaded(approached_);
+    to_take_.insert(to_take_.end(), coming.begin(), coming.end());
+}
+
+void Scenes::take_read() {
+    // Those loaded are kept cached, as what the current scene or the approached one shows. Where
+    // the platform reads them ahead rather than our own threads, taking one copies all its pixels
+    // on the frame, which is a frame of play: one a frame there.
     std::vector<std::shared_ptr<const Picture>> loaded;
-    load_some(approached_pictures_, true, loaded, engine_.platform.spare_threads > 0 ? 3 : 1);
+    load_some(to_take_, true, loaded, engine_.platform.spare_threads > 0 ? 3 : 1);
 }
 
 // A few pictures a frame: at most `pictures_a_frame`, or fewer if they are large. A picture that
@@ -122,7 +149,7 @@ void Scenes::read_ahead_current() {
     const Outlook& here = outlooks_[current_name_];
     std::vector<std::string> prefixes = here.pictures;
     prefixes.insert(prefixes.end(), here.later.begin(), here.later.end());
-    auto paths = engine_.pictures.not_loaded(prefixes, left_out_);
+    auto paths = engine_.pictures.not_loaded(prefixes, left_out());
     // The scene approached comes soon: its pictures are wanted after the current scene's own.
     if (!approached_.empty()) {
         const auto coming = not_loaded(approached_);
@@ -135,7 +162,8 @@ std::vector<std::string> Scenes::not_loaded(const std::string& scene) const {
     const Outlook* there = outlook(scene);
     if (!there) return {};
     std::vector<std::string> except = there->later;
-    except.insert(except.end(), left_out_.begin(), left_out_.end());
+    const auto left = left_out();
+    except.insert(except.end(), left.begin(), left.end());
     return engine_.pictures.not_loaded(there->pictures, except);
 }
 
@@ -148,7 +176,8 @@ void Scenes::keep_expected() {
     std::vector<std::string> scenes = here.next;
     scenes.insert(scenes.begin(), {likely_next_, approached_});
     // Of the scenes to come, only what they show at once: the rest is read while they are shown.
-    std::vector<std::string> except = left_out_;
+    const std::vector<std::string> left = left_out();
+    std::vector<std::string> except = left;
     for (const std::string& scene : scenes) {
         const Outlook& there = outlooks_[scene];
         prefixes.insert(prefixes.end(), there.pictures.begin(), there.pictures.end());
@@ -156,7 +185,7 @@ void Scenes::keep_expected() {
         skeletons.insert(skeletons.end(), there.skeletons.begin(), there.skeletons.end());
     }
     engine_.pictures.expect(prefixes, except);
-    engine_.pictures.let_go(left_out_);
+    engine_.pictures.let_go(left);
     engine_.skeletons.expect(skeletons);
 }
 
@@ -182,10 +211,10 @@ void Scenes::update() {
     if (preparing_) prepare();
     if (fading_ && !preparing_ && !afterimage_) finish();
     if (!is_changing()) {
-        // A frame's spare work: a few pictures of the scene approached, or else a step of a
-        // skeleton.
-        if (!approached_pictures_.empty()) {
-            take_approached();
+        // A frame's spare work: a few pictures that have been read ahead to be taken, or else a
+        // step of a skeleton.
+        if (!to_take_.empty()) {
+            take_read();
         } else {
             engine_.skeletons.read_on();
         }
@@ -213,8 +242,9 @@ void Scenes::begin(const Change& change) {
     previous_name_ = std::exchange(current_name_, change.name);
     likely_next_.clear();
     approached_.clear();
-    approached_pictures_.clear();
+    to_take_.clear();
     stop_leaving_out_for(change.name);
+    narrow_for(change.name);
     keep_expected();
     // Until the fade ends, only what the coming scene shows at once is read: the scene that it
     // replaces is still held, and its pixels with it. Nothing is shown before the first scene, so
@@ -282,7 +312,11 @@ void Scenes::build(const Change& change) {
 void Scenes::finish() {
     fading_ = false;
     engine_.stage.set_blocked(false);
+    // What the scene did not show at once may be read now; it is taken as it comes.
+    narrowed_for_.clear();
+    const bool narrowed = !std::exchange(narrowed_, {}).empty();
     expect(std::string(likely_next_));
+    if (narrowed) take_when_read();
     show(Phase::did);
 }
 

@@ -73,6 +73,14 @@ public:
     /// are neither kept cached nor read ahead for any scene until a change to `until` begins.
     void leave_out(std::vector<std::string> prefixes, std::string until);
 
+    /// Tells, as a change to the scene comes, the beginnings of the paths of pictures that its
+    /// outlook names and that it will not show at once this time: the other one of two looks, say.
+    /// Asked as the scene is approached, or else as the change to it begins.
+    using Narrowing = std::function<std::vector<std::string>()>;
+    /// What the narrowing names is neither read nor kept while the scene comes, and is let go
+    /// unless in use; once the scene is shown it is read, and loaded a few pictures a frame.
+    void narrow(std::string name, Narrowing narrowing);
+
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no
     /// scene has the name, which is reported. The old scene hides at once, and while its last look
     /// still shows, what the new one shows at once and is not loaded yet is loaded a little a
@@ -121,8 +129,15 @@ private:
     void read_ahead_current();
     /// Ends `leave_out` if it lasts until this scene, which is about to come.
     void stop_leaving_out_for(const std::string& scene);
-    /// Loads a few pictures of the scene approached that have been read, if any have.
-    void take_approached();
+    /// Asks the scene's narrowing, unless it was asked for this change already.
+    void narrow_for(const std::string& scene);
+    /// What is left out, whether for the scenes to come or for the one that comes now.
+    std::vector<std::string> left_out() const;
+    /// The pictures of the current scene and of the one approached that are not loaded yet, to be
+    /// loaded a few a frame as they are read.
+    void take_when_read();
+    /// Loads a few of those pictures that have been read, if any have.
+    void take_read();
     /// Loads a frame's few of these pictures, which leave the list, into `loaded`; those still
     /// being read are passed over if it may wait for them. True when one was passed over.
     bool load_some(std::vector<std::string>& paths, bool may_wait,
@@ -153,9 +168,12 @@ private:
     std::string previous_name_;
     std::string likely_next_;  // as `expect` was last told, since the current scene began
     std::string approached_;   // as `approach` was last told, since the current scene began
-    std::vector<std::string> approached_pictures_;  // read ahead for it, and not loaded yet
+    std::vector<std::string> to_take_;  // read ahead, and loaded a few a frame as they are read
     std::vector<std::string> left_out_;
     std::string left_out_until_;
+    std::map<std::string, Narrowing, std::less<>> narrowings_;
+    std::vector<std::string> narrowed_;  // left out while the scene that it was asked for comes
+    std::string narrowed_for_;
 };
 
 }  // namespace dovrana

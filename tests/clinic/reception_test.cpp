@@ -76,6 +76,24 @@ TEST_F(ReceptionTest, HomeAndBackLeadToTheMenuAndLeaveNothingBehind) {
     }
 }
 
+// The reception's first patient is drawn as the reception is approached, so that the change reads
+// that child's body alone; and that child is the one who arrives.
+TEST_F(ReceptionTest, TheChildDrawnAsTheReceptionIsApproachedIsTheOneWhoArrives) {
+    launch();
+    for (int visit = 0; visit < 4; ++visit) {
+        game->context.go_to("minigame_bee");
+        ASSERT_TRUE(game->wait_for_scene("minigame_bee"));
+        ASSERT_FALSE(clinic->arriving);
+        game->engine.scenes.approach("scene_reception");
+        ASSERT_TRUE(clinic->arriving);
+        const PatientLook drawn = *clinic->arriving;
+        game->wait(300ms);
+        game->context.go_to("scene_reception");
+        ASSERT_TRUE(game->wait_for_scene("scene_reception"));
+        EXPECT_EQ(clinic->Patient, drawn);
+    }
+}
+
 TEST_F(ReceptionTest, EachDeskPropSounds) {
     write("options.data", "gift_last_show_date<=>" + std::to_string(options.host.epoch) + "~");
     launch();

@@ -263,20 +263,34 @@ std::pair<std::vector<std::string>, std::vector<std::string>> change_and_wishes(
     return {std::move(during), ahead.wished};
 }
 
+/// Scenes in a second game, whose platform reads pictures ahead.
+class SceneReadingTest : public PicturesTest {
+protected:
+    /// With these pictures, red, and these scenes, empty.
+    Engine& start(std::initializer_list<const char*> pictures,
+                  std::initializer_list<const char*> scenes) {
+        for (const char* name : pictures) write_image(name, 10, 10, colors::red);
+        platform_.emplace(engine.platform).image_read_ahead = &ahead;
+        Engine& game = game_.emplace(*platform_, 1);
+        for (const char* name : scenes) {
+            game.scenes.define(name, [](Group& layer) -> Scene& { return layer.add<Scene>(); });
+        }
+        return game;
+    }
+
+    PlatformReadAhead ahead;
+
+private:
+    std::optional<Platform> platform_;
+    std::optional<Engine> game_;
+};
+
 // Pixels read ahead are held until they are loaded, so only the scene that is coming, or is shown,
 // has its pictures read: those of the scenes that it leads to are only kept if they are cached.
-TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
-    for (const char* name :
-         {"images/hall/wall.png", "images/hall/popup/board.png", "images/yard/tree.png"}) {
-        write_image(name, 10, 10, colors::red);
-    }
-    PlatformReadAhead ahead;
-    Platform platform = engine.platform;
-    platform.image_read_ahead = &ahead;
-    Engine game(platform, 1);
-    for (const char* name : {"start", "hall", "yard"}) {
-        game.scenes.define(name, [](Group& layer) -> Scene& { return layer.add<Scene>(); });
-    }
+TEST_F(SceneReadingTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
+    Engine& game =
+        start({"images/hall/wall.png", "images/hall/popup/board.png", "images/yard/tree.png"},
+              {"start", "hall", "yard"});
     game.scenes.set_outlook("start", {.next = {"hall"}});
     game.scenes.set_outlook(
         "hall", {.pictures = {"images/hall/"}, .later = {"images/hall/popup/"}, .next = {"yard"}});
@@ -293,15 +307,10 @@ TEST_F(PicturesTest, OnlyTheSceneThatComesOrIsShownHasItsPicturesReadAhead) {
 // The game may know that the scenes to come show only one of two looks that their outlooks name:
 // the other is let go until the scene named with it comes back, and read ahead again as that scene
 // is approached, before the change to it.
-TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
-    for (const char* name : {"images/hall/wall.png", "images/people/boy.png",
-                             "images/people/girl.png", "images/yard/tree.png"}) {
-        write_image(name, 10, 10, colors::red);
-    }
-    PlatformReadAhead ahead;
-    Platform platform = engine.platform;
-    platform.image_read_ahead = &ahead;
-    Engine game(platform, 1);
+TEST_F(SceneReadingTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
+    Engine& game = start({"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png",
+                          "images/yard/tree.png"},
+                         {});
     game.pictures.budget = 0;  // what is neither shown nor expected goes at once
     const std::map<std::string, std::vector<std::string>> shows = {
         {"start", {}},
@@ -341,6 +350,48 @@ TEST_F(PicturesTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
     EXPECT_THAT(people_not_loaded(), IsEmpty());
     visit("yard");  // no longer left out
     EXPECT_THAT(people_not_loaded(), IsEmpty());
+    game.shut_down();
+}
+
+// A scene may tell as it comes that it will show only one of two looks at once this time: the other
+// is let go, and neither read nor kept, until the scene is shown; then it is read and taken.
+TEST_F(SceneReadingTest, AScenesNarrowingHoldsItsOtherLookBackUntilItShows) {
+    Engine& game =
+        start({"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png"},
+              {"start", "hall"});
+    game.pictures.budget = 0;  // what is neither shown nor expected goes at once
+    game.scenes.set_outlook("start", {.next = {"hall"}});
+    game.scenes.set_outlook("hall", {.pictures = {"images/hall/", "images/people/"}});
+    int asked = 0;
+    game.scenes.narrow("hall", [&asked] {
+        ++asked;
+        return std::vector<std::string>{"images/people/girl"};
+    });
+    const auto people_not_loaded = [&] { return game.pictures.not_loaded({"images/people/"}); };
+    change_and_wishes(game, ahead, "start");
+    game.pictures.load("images/people/girl.png");  // cached, and in use nowhere
+
+    game.scenes.approach("hall");
+    EXPECT_THAT(ahead.wished, ElementsAre("images/hall/wall.png", "images/people/boy.png"));
+    EXPECT_THAT(people_not_loaded(),
+                ElementsAre("images/people/boy.png", "images/people/girl.png"));
+    game.scenes.go_to("hall", 100ms);
+    game.advance(frame_time);
+    EXPECT_THAT(ahead.wished, Not(Contains("images/people/girl.png")));
+    bool girl_loaded_while_coming = false;
+    for (int frames = 0; frames < 100 && game.scenes.is_changing(); ++frames) {
+        girl_loaded_while_coming |= people_not_loaded().empty();
+        game.advance(frame_time);
+    }
+    EXPECT_FALSE(girl_loaded_while_coming);
+    EXPECT_THAT(ahead.wished, ElementsAre("images/people/girl.png"));
+    game.advance(frame_time);
+    EXPECT_THAT(people_not_loaded(), IsEmpty());
+    EXPECT_EQ(asked, 1);  // once for the approach and its change
+
+    change_and_wishes(game, ahead, "start");
+    change_and_wishes(game, ahead, "hall");
+    EXPECT_EQ(asked, 2);
     game.shut_down();
 }
 

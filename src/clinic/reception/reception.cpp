@@ -27,7 +27,7 @@ Reception::Reception(Group& parent, GameScene& scene, Clinic& clinic)
 
     suggestion_ = draw_door(clinic, out_of_office_);
     add_bubble(screen.bottom - 250);
-    bring_in_patient(center_x);
+    bring_in_patient(center_x, std::exchange(clinic.arriving, std::nullopt));
     start_idle_clock();
     after("patientSpawn", 1000ms, [this] { greet(); });
     after("bubbleTimer1", 3000ms, [this] {
@@ -104,8 +104,8 @@ void Reception::on_destroy() {
     context().debug_log(reception_tag, "Destroy game");
 }
 
-void Reception::bring_in_patient(float start_x) {
-    const PatientLook& look = clinic_.Patient.emplace(random_look(random()));
+void Reception::bring_in_patient(float start_x, std::optional<PatientLook> arriving) {
+    const PatientLook& look = clinic_.Patient.emplace(arriving ? *arriving : random_look(random()));
     patient_ = create_patient(middle_, context(), 0.85f, look);
     patient_->move_to({start_x, visible_area().bottom});
 }

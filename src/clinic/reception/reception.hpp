@@ -43,7 +43,8 @@ protected:
 
 private:
     void furnish();
-    void bring_in_patient(float start_x);
+    /// The child drawn already, if any, or else one drawn now.
+    void bring_in_patient(float start_x, std::optional<PatientLook> arriving = {});
     void greet();
     void add_bubble(float bubble_y);
     void start_idle_clock();
