@@ -84,7 +84,12 @@ void Scenes::narrow_for(const std::string& scene) {
     narrowed_.clear();
     const auto found = narrowings_.find(scene);
     if (found == narrowings_.end()) return;
-    engine_.supervisor.guard("a scene's narrowing", [&] { narrowed_ = found->second(); });
+    std::vector<std::string> narrowed;
+    engine_.supervisor.guard("a scene's narrowing", [&] { narrowed = found->second(); });
+    // Where the platform reads pictures ahead, a large one becomes its texture as it is taken,
+    // which costs a frame of play far more than a frame of a change's fade: there all is read for
+    // the change.
+    if (engine_.platform.spare_threads > 0) narrowed_ = std::move(narrowed);
 }
 
 std::vector<std::string> Scenes::left_out() const {

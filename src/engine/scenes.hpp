@@ -78,7 +78,9 @@ public:
     /// Asked as the scene is approached, or else as the change to it begins.
     using Narrowing = std::function<std::vector<std::string>()>;
     /// What the narrowing names is neither read nor kept while the scene comes, and is let go
-    /// unless in use; once the scene is shown it is read, and loaded a few pictures a frame.
+    /// unless in use; once the scene is shown it is read, and loaded a few pictures a frame. Where
+    /// the platform reads pictures ahead, rather than our own threads, the narrowing is asked all
+    /// the same, but what it names is read for the change.
     void narrow(std::string name, Narrowing narrowing);
 
     /// Cross-fades to a scene. False when that is dropped: another change is under way, or no

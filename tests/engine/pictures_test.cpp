@@ -266,11 +266,13 @@ std::pair<std::vector<std::string>, std::vector<std::string>> change_and_wishes(
 /// Scenes in a second game, whose platform reads pictures ahead.
 class SceneReadingTest : public PicturesTest {
 protected:
-    /// With these pictures, red, and these scenes, empty.
+    /// With these pictures, red, and these scenes, empty. With spare threads, our own threads
+    /// read ahead in place of the platform.
     Engine& start(std::initializer_list<const char*> pictures,
-                  std::initializer_list<const char*> scenes) {
+                  std::initializer_list<const char*> scenes, int spare_threads = 0) {
         for (const char* name : pictures) write_image(name, 10, 10, colors::red);
         platform_.emplace(engine.platform).image_read_ahead = &ahead;
+        platform_->spare_threads = spare_threads;
         Engine& game = game_.emplace(*platform_, 1);
         for (const char* name : scenes) {
             game.scenes.define(name, [](Group& layer) -> Scene& { return layer.add<Scene>(); });
@@ -353,46 +355,57 @@ TEST_F(SceneReadingTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
     game.shut_down();
 }
 
-// A scene may tell as it comes that it will show only one of two looks at once this time: the other
-// is let go, and neither read nor kept, until the scene is shown; then it is read and taken.
+// A scene may tell as it comes that it will show only one of two looks at once this time. Where our
+// own threads read pictures ahead, the other look is let go, and neither read nor kept, until the
+// scene is shown; then it is read and taken. Where the platform reads them, it is kept for the
+// change.
 TEST_F(SceneReadingTest, AScenesNarrowingHoldsItsOtherLookBackUntilItShows) {
-    Engine& game =
-        start({"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png"},
-              {"start", "hall"});
-    game.pictures.budget = 0;  // what is neither shown nor expected goes at once
-    game.scenes.set_outlook("start", {.next = {"hall"}});
-    game.scenes.set_outlook("hall", {.pictures = {"images/hall/", "images/people/"}});
-    int asked = 0;
-    game.scenes.narrow("hall", [&asked] {
-        ++asked;
-        return std::vector<std::string>{"images/people/girl"};
-    });
-    const auto people_not_loaded = [&] { return game.pictures.not_loaded({"images/people/"}); };
-    change_and_wishes(game, ahead, "start");
-    game.pictures.load("images/people/girl.png");  // cached, and in use nowhere
+    for (const int spare_threads : {1, 0}) {
+        SCOPED_TRACE(spare_threads);
+        const bool narrows = spare_threads > 0;
+        Engine& game =
+            start({"images/hall/wall.png", "images/people/boy.png", "images/people/girl.png"},
+                  {"start", "hall"}, spare_threads);
+        game.pictures.budget = 0;  // what is neither shown nor expected goes at once
+        game.scenes.set_outlook("start", {.next = {"hall"}});
+        game.scenes.set_outlook("hall", {.pictures = {"images/hall/", "images/people/"}});
+        int asked = 0;
+        game.scenes.narrow("hall", [&asked] {
+            ++asked;
+            return std::vector<std::string>{"images/people/girl"};
+        });
+        const auto girl_held = [&] {
+            return game.pictures.not_loaded({"images/people/girl"}).empty() ||
+                   game.pictures.is_coming("images/people/girl.png");
+        };
+        change_and_wishes(game, ahead, "start");
+        game.pictures.load("images/people/girl.png");  // cached, and in use nowhere
 
-    game.scenes.approach("hall");
-    EXPECT_THAT(ahead.wished, ElementsAre("images/hall/wall.png", "images/people/boy.png"));
-    EXPECT_THAT(people_not_loaded(),
-                ElementsAre("images/people/boy.png", "images/people/girl.png"));
-    game.scenes.go_to("hall", 100ms);
-    game.advance(frame_time);
-    EXPECT_THAT(ahead.wished, Not(Contains("images/people/girl.png")));
-    bool girl_loaded_while_coming = false;
-    for (int frames = 0; frames < 100 && game.scenes.is_changing(); ++frames) {
-        girl_loaded_while_coming |= people_not_loaded().empty();
-        game.advance(frame_time);
+        game.scenes.approach("hall");
+        bool held_ever = girl_held();
+        bool held_throughout = held_ever;
+        game.scenes.go_to("hall", 100ms);
+        for (int frames = 0; frames < 100; ++frames) {
+            game.advance(frame_time);
+            if (!game.scenes.is_changing()) break;
+            held_ever |= girl_held();
+            held_throughout &= girl_held();
+        }
+        EXPECT_EQ(held_ever, !narrows);
+        EXPECT_EQ(held_throughout, !narrows);
+        for (int frames = 0; frames < 200 && !game.pictures.not_loaded({"images/people/"}).empty();
+             ++frames) {
+            std::this_thread::sleep_for(5ms);  // for the threads that read it
+            game.advance(frame_time);
+        }
+        EXPECT_THAT(game.pictures.not_loaded({"images/people/"}), IsEmpty());
+        EXPECT_EQ(asked, 1);  // once for the approach and its change
+
+        change_and_wishes(game, ahead, "start");
+        change_and_wishes(game, ahead, "hall");
+        EXPECT_EQ(asked, 2);
+        game.shut_down();
     }
-    EXPECT_FALSE(girl_loaded_while_coming);
-    EXPECT_THAT(ahead.wished, ElementsAre("images/people/girl.png"));
-    game.advance(frame_time);
-    EXPECT_THAT(people_not_loaded(), IsEmpty());
-    EXPECT_EQ(asked, 1);  // once for the approach and its change
-
-    change_and_wishes(game, ahead, "start");
-    change_and_wishes(game, ahead, "hall");
-    EXPECT_EQ(asked, 2);
-    game.shut_down();
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenImageIsAnErrorLineAndAHarmlessDeadNode) {
