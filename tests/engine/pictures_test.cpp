@@ -361,6 +361,7 @@ TEST_F(SceneReadingTest, PicturesLeftOutGoUntilTheirSceneIsApproachedOrComes) {
 // change.
 TEST_F(SceneReadingTest, AScenesNarrowingHoldsItsOtherLookBackUntilItShows) {
     for (const int spare_threads : {1, 0}) {
+        if (spare_threads > 0 && !can_start_threads) continue;
         SCOPED_TRACE(spare_threads);
         const bool narrows = spare_threads > 0;
         Engine& game =
