@@ -105,7 +105,8 @@ void Scenes::stop_leaving_out_for(const std::string& scene) {
 }
 
 void Scenes::take_when_read() {
-    to_take_ = not_loaded(current_name_);
+    to_take_.clear();
+    if (shows_narrowed_) to_take_ = not_loaded(current_name_);
     if (approached_.empty()) return;
     const auto coming = not_loaded(approached_);
     to_take_.insert(to_take_.end(), coming.begin(), coming.end());
@@ -248,6 +249,7 @@ void Scenes::begin(const Change& change) {
     likely_next_.clear();
     approached_.clear();
     to_take_.clear();
+    shows_narrowed_ = false;
     stop_leaving_out_for(change.name);
     narrow_for(change.name);
     keep_expected();
@@ -319,9 +321,9 @@ void Scenes::finish() {
     engine_.stage.set_blocked(false);
     // What the scene did not show at once may be read now; it is taken as it comes.
     narrowed_for_.clear();
-    const bool narrowed = !std::exchange(narrowed_, {}).empty();
+    shows_narrowed_ = !std::exchange(narrowed_, {}).empty();
     expect(std::string(likely_next_));
-    if (narrowed) take_when_read();
+    if (shows_narrowed_) take_when_read();
     show(Phase::did);
 }
 

@@ -135,8 +135,8 @@ private:
     void narrow_for(const std::string& scene);
     /// What is left out, whether for the scenes to come or for the one that comes now.
     std::vector<std::string> left_out() const;
-    /// The pictures of the current scene and of the one approached that are not loaded yet, to be
-    /// loaded a few a frame as they are read.
+    /// The pictures of the one approached that are not loaded yet, and of the current scene if it
+    /// came narrowed, to be loaded a few a frame as they are read.
     void take_when_read();
     /// Loads a few of those pictures that have been read, if any have.
     void take_read();
@@ -176,6 +176,7 @@ private:
     std::map<std::string, Narrowing, std::less<>> narrowings_;
     std::vector<std::string> narrowed_;  // left out while the scene that it was asked for comes
     std::string narrowed_for_;
+    bool shows_narrowed_ = false;  // the current scene came without what its narrowing named
 };
 
 }  // namespace dovrana
