@@ -1,8 +1,9 @@
 // Measures the whole game against the bare reference, at 640 × 1136, and prints each figure beside
 // its limit. First frames and memory are measured in fresh processes.
 //
-//     dovrana-pace            every figure; the start in a real window only where DISPLAY is set
+//     dovrana-pace            every figure; those in a real window only where DISPLAY is set
 //     dovrana-pace --start    the start in a real window alone
+//     dovrana-pace --hidden   the processor time on the menu, shown and minimised, alone
 //     dovrana-pace frames     the frames of every scene alone, with where the worst ones went
 //     dovrana-pace memory     the start off screen and the memory alone
 
@@ -26,7 +27,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace dovrana {
@@ -439,8 +442,22 @@ public:
     FirstSight& operator=(const FirstSight&) = delete;
     ~FirstSight() { XCloseDisplay(display_); }
 
+    /// A program started and seen: its process, its window and when its first frame showed.
+    struct Shown {
+        pid_t process = 0;
+        Window window = 0;
+        double seen_ms = -1;
+    };
+
     /// Milliseconds from starting the program to its first frame seen; then it is ended.
     double measure(const std::vector<std::string>& command) {
+        const Shown shown = start(command);
+        end(shown.process);
+        return shown.seen_ms;
+    }
+
+    /// Starts the program and waits for its first frame seen. The caller ends it with `end`.
+    Shown start(const std::vector<std::string>& command) {
         while (XPending(display_) > 0) {
             XEvent stale;
             XNextEvent(display_, &stale);
@@ -465,17 +482,36 @@ public:
             _exit(127);
         }
         if (child < 0) throw std::runtime_error("cannot start " + command[0]);
-        double seen = -1;
+        Shown shown{.process = child};
         try {
-            seen = wait_for_sight(child, start, [&](const Area& area) {
+            shown.seen_ms = wait_for_sight(child, start, shown.window, [&](const Area& area) {
                 return part_of(before, screen.width, area);
             });
         } catch (...) {
             end(child);
             throw;
         }
-        end(child);
-        return seen;
+        return shown;
+    }
+
+    /// Unmaps or maps the window, as a window manager does when it minimises or restores it.
+    void set_mapped(Window window, bool mapped) {
+        if (mapped) {
+            XMapWindow(display_, window);
+        } else {
+            XUnmapWindow(display_, window);
+        }
+        XFlush(display_);
+    }
+
+    static void end(pid_t child) {
+        kill(child, SIGTERM);
+        for (int wait = 0; wait < 200; ++wait) {
+            if (waitpid(child, nullptr, WNOHANG) == child) return;
+            std::this_thread::sleep_for(10ms);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
     }
 
 private:
@@ -486,7 +522,8 @@ private:
     };
 
     template <typename Before>
-    double wait_for_sight(pid_t child, RealClock::time_point start, const Before& before_in) {
+    double wait_for_sight(pid_t child, RealClock::time_point start, Window& window,
+                          const Before& before_in) {
         Area area;
         std::string before;
         while (RealClock::now() - start < patience) {
@@ -497,7 +534,8 @@ private:
                 XEvent event;
                 XNextEvent(display_, &event);
                 if (event.type == MapNotify && area.width == 0) {
-                    area = visible_part(event.xmap.window);
+                    window = event.xmap.window;
+                    area = visible_part(window);
                     before = before_in(area);
                 }
             }
@@ -565,16 +603,6 @@ private:
         return true;
     }
 
-    static void end(pid_t child) {
-        kill(child, SIGTERM);
-        for (int wait = 0; wait < 200; ++wait) {
-            if (waitpid(child, nullptr, WNOHANG) == child) return;
-            std::this_thread::sleep_for(10ms);
-        }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-
     Display* display_;
     Window root_;
     int pixel_bytes_ = 0;
@@ -593,17 +621,30 @@ int show_bare_window() {
     }
 }
 
+/// A folder of documents for the game's runs in a window, removed with it.
+struct ScratchDocuments {
+    ScratchDocuments() { std::filesystem::create_directories(path); }
+    ScratchDocuments(const ScratchDocuments&) = delete;
+    ScratchDocuments& operator=(const ScratchDocuments&) = delete;
+    ~ScratchDocuments() { std::filesystem::remove_all(path); }
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("dovrana-pace-" + std::to_string(getpid()));
+};
+
+std::vector<std::string> game_in_window(const ScratchDocuments& documents) {
+    return {(this_program().parent_path() / "dovrana").string(), "--documents",
+            documents.path.string()};
+}
+
 void measure_shown_start() {
     if (!std::getenv("DISPLAY")) {
         std::printf("start to the menu's first frame in a window: needs DISPLAY\n");
         return;
     }
-    const auto documents =
-        std::filesystem::temp_directory_path() / ("dovrana-pace-" + std::to_string(getpid()));
-    std::filesystem::create_directories(documents);
+    const ScratchDocuments documents;
     const std::vector<std::string> bare{this_program().string(), "--bare-window"};
-    const std::vector<std::string> game{(this_program().parent_path() / "dovrana").string(),
-                                        "--documents", documents.string()};
+    const std::vector<std::string> game = game_in_window(documents);
     FirstSight sight;
     // Once each unmeasured: the game's first start makes its files, and both warm the disk cache.
     sight.measure(bare);
@@ -613,12 +654,68 @@ void measure_shown_start() {
         bare_starts.push_back(sight.measure(bare));
         starts.push_back(sight.measure(game));
     }
-    std::filesystem::remove_all(documents);
     std::printf("in a window: first frame seen %.0f ms (bare program), %.0f ms (game)\n",
                 quantile(bare_starts, 0.5), quantile(starts, 0.5));
     report("start to the menu's first frame seen / reference",
            quantile(starts, 0.5) / quantile(bare_starts, 0.5), 1.5, "x");
     std::fflush(stdout);  // before the measures that follow fork
+}
+
+/// The processor time that a process of ours has spent, user and system, in milliseconds.
+double processor_ms(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the name, which ends at the last ')', from the state on.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    if (!fields) throw std::runtime_error("cannot read the processor time of the game");
+    return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The game in a window on the menu, shown, then unmapped as a window manager minimises it, then
+/// shown again: its processor time in each, a second of it going by before each is counted.
+void measure_hidden() {
+    if (!std::getenv("DISPLAY")) {
+        std::printf("processor time while minimised: needs DISPLAY\n");
+        return;
+    }
+    constexpr auto settle = 8s;  // until the menu is in and the pictures read ahead are read
+    constexpr auto counted = 10s;
+    const ScratchDocuments documents;
+    FirstSight sight;
+    const auto shown = sight.start(game_in_window(documents));
+    const auto per_second = [&shown, counted] {
+        std::this_thread::sleep_for(1s);
+        const double before = processor_ms(shown.process);
+        std::this_thread::sleep_for(counted);
+        return (processor_ms(shown.process) - before) / Duration(counted).count() * 1000;
+    };
+    double showing = 0;
+    double hidden = 0;
+    double shown_again = 0;
+    try {
+        std::this_thread::sleep_for(settle);
+        showing = per_second();
+        sight.set_mapped(shown.window, false);
+        hidden = per_second();
+        sight.set_mapped(shown.window, true);
+        shown_again = per_second();
+    } catch (...) {
+        FirstSight::end(shown.process);
+        throw;
+    }
+    FirstSight::end(shown.process);
+    std::printf(
+        "processor time on the menu, ms a second: shown %.1f, minimised %.1f, shown again "
+        "%.1f\n",
+        showing, hidden, shown_again);
+    report("processor time while minimised", hidden, 10, "ms/s");
+    // A game that did not come back would seem as idle as one that rests.
+    report("shown again, against shown before", showing / std::max(shown_again, 1.0), 2, "x");
 }
 
 void measure_frames() {
@@ -636,14 +733,20 @@ void measure_frames() {
 }  // namespace
 }  // namespace dovrana
 
-/// "--start" measures the start in a window alone, "frames" the frames alone.
+/// "--start" measures the start in a window alone, "--hidden" the processor time while minimised
+/// alone, "frames" the frames alone and "memory" the start off screen and the memory.
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
         if (mode == "--bare-window") return dovrana::show_bare_window();
+        if (mode == "--hidden") {
+            dovrana::measure_hidden();
+            return 0;
+        }
         if (mode != "frames") {
             dovrana::measure_shown_start();
             if (mode == "--start") return 0;
+            dovrana::measure_hidden();
             dovrana::measure_footprints();
             if (mode == "memory") return 0;
         }

@@ -1,7 +1,8 @@
 // What the game costs while its page is hidden: the CPU time of the browser's processes and of the
-// page's main thread, and the frames run, over 10 s shown, 10 s hidden and 10 s shown again. The
-// page is hidden as a browser hides a tab in the background, which headless Chromium does not do
-// of itself, so the browser's own throttling of hidden pages plays no part. Not in CI:
+// page's main thread, and the frames run, over 10 s shown, 10 s hidden and 10 s shown again; then
+// the browser's processes over 10 s with a blank page in the game's place, which is the browser's
+// own. The page is hidden as a browser hides a tab in the background, which headless Chromium does
+// not do of itself, so the browser's own throttling of hidden pages plays no part. Not in CI:
 //
 //     node tests/web/hidden.js
 import { Game, devices, launch, sleep, until } from './support/browser.js';
@@ -57,5 +58,10 @@ await setHidden(false);
 await sleep(1000);
 await over('shown again 10 s');
 console.log('errors', game.errors);
+await game.page.goto('about:blank');
+await sleep(1000);
+const blank0 = chromeCpu();
+await sleep(10000);
+console.log(`a blank page 10 s: browser processes ${(chromeCpu() - blank0).toFixed(2)} s CPU`);
 await browser.close();
 await server.close();
