@@ -716,6 +716,7 @@ void measure_hidden() {
     report("processor time while minimised", hidden, 10, "ms/s");
     // A game that did not come back would seem as idle as one that rests.
     report("shown again, against shown before", showing / std::max(shown_again, 1.0), 2, "x");
+    std::fflush(stdout);  // before the measures that follow fork
 }
 
 void measure_frames() {
